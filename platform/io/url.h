@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/io/stream.h"
+
+namespace lumora::platform {
+
+/// Opens a URL for reading; null when it cannot be opened. A URL is one of
+///   - a file's path;
+///   - "zip::", an archive's path, "/" and the path inside it: "zip::data/ships.zip/tug/hull.png";
+///   - "incbin::" and a name. No data is embedded in the program, so this opens nothing.
+std::unique_ptr<TStream> ReadStream(const std::string& url);
+
+/// Creates or empties a file for writing; null when that fails or `url` is not a file's path.
+std::unique_ptr<TStream> WriteStream(const std::string& url);
+
+/// True for "zip::" and "incbin::" URLs, whose folders cannot become the working directory.
+bool IsPackedUrl(std::string_view url);
+
+}  // namespace lumora::platform
