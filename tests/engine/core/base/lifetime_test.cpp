@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/core/base/ref.h"
+#include "engine/core/base/registry.h"
+#include "engine/core/base/store.h"
+
+namespace lumora::engine {
+namespace {
+
+struct Item : Object {
+    explicit Item(int number = 0) : key(number) {}
+    int key;
+};
+
+std::vector<Item*> Contents(const Registry<Item>& registry) {
+    std::vector<Item*> items;
+    for (Item* item : registry) items.push_back(item);
+    return items;
+}
+
+TEST(Registry, AgreesWithAVectorUnderRandomEdits) {
+    std::mt19937 random(1);
+    const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };
+    Store<Item> store;
+    std::vector<Item*> alive;
+    Registry<Item> lists[2];
+    std::vector<Item*> expected[2];
+
+    for (int step = 0; step < 20000; ++step) {
+        if (alive.size() < 30) alive.push_back(store.Make(below(5)));
+        Item* const item = alive[below(alive.size())];
+        const int which = below(2);
+        Registry<Item>& list = lists[which];
+        std::vector<Item*>& model = expected[which];
+        const int index = below(model.size() + 1);
+        switch (below(8)) {
+            case 0:
+                list.Remove(*item);
+                std::erase(model, item);
+                break;
+            case 1:
+                for (auto* holder : {&alive, &expected[0], &expected[1]}) std::erase(*holder, item);
+                store.Free(*item);
+                break;
+            case 2:
+                list.Insert(index, *item);
+                model.insert(model.begin() + index, item);
+                break;
+            case 3:
+                list.Sort([](const Item& a, const Item& b) { return a.key < b.key; });
+                std::stable_sort(model.begin(), model.end(),
+                                 [](Item* a, Item* b) { return a->key < b->key; });
+                break;
+            default: list.Append(*item); model.push_back(item);
+        }
+        ASSERT_EQ(Contents(list), model);
+        ASSERT_EQ(list.at(index), index < std::ssize(model) ? model[index] : nullptr);
+        ASSERT_EQ(store.size(), std::ssize(alive));
+    }
+}
+
+TEST(Registry, MayChangeWhileItIsWalked) {
+    Store<Item> store;
+    Registry<Item> list;
+    for (int key : {1, 2, 3, 4}) list.Append(*store.Make(key));
+
+    std::vector<int> visited;
+    for (Item* item : list) {
+        const int key = item->key;
+        visited.push_back(key);
+        store.Free(*item);
+        if (key == 1) store.Free(*list.front());
+        if (key == 4) list.Append(*store.Make(5));
+    }
+    EXPECT_EQ(visited, (std::vector{1, 3, 4, 5}));
+    EXPECT_TRUE(list.empty());
+}
+
+TEST(Registry, MayDieWhileItIsWalkedAndBeforeItsItems) {
+    Item first, second;
+    auto list = std::make_unique<Registry<Item>>();
+    list->Append(first);
+    list->Append(second);
+    int visits = 0;
+    for ([[maybe_unused]] Item* item : *list) {
+        ++visits;
+        list.reset();
+    }
+    EXPECT_EQ(visits, 1);
+}
+
+TEST(Ref, TurnsNullWithItsTargetAndIgnoresCopiesOfIt) {
+    Store<Item> store;
+    Item* const target = store.Make(7);
+    const Ref<Item> ref = target;
+    {
+        Item copy = *target;
+        store.Free(copy);
+    }
+    EXPECT_EQ(ref.get(), target);
+    store.Free(*target);
+    EXPECT_EQ(ref.get(), nullptr);
+}
+
+}  // namespace
+}  // namespace lumora::engine
