@@ -1,0 +1,85 @@
+#include "tests/support/allocation_counter.h"
+
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <string_view>
+
+namespace lumora::test {
+namespace {
+
+constexpr int kMaxFrames = 32;
+
+thread_local int live_counters = 0;
+thread_local std::size_t allocations = 0;
+/// Set inside an allocation, since one form of `operator new` may call another.
+thread_local bool allocating = false;
+
+Dl_info ModuleOf(const void* address) {
+    Dl_info module{};
+    dladdr(address, &module);
+    return module;
+}
+
+/// Whether the nearest caller outside the standard library, from `caller` on, is this program.
+bool IsOurCall(void* caller) {
+    std::array<void*, kMaxFrames> frames{};
+    const auto end = frames.begin() + backtrace(frames.data(), kMaxFrames);
+    for (auto frame = std::find(frames.begin(), end, caller); frame != end; ++frame) {
+        const Dl_info module = ModuleOf(*frame);
+        if (!module.dli_fname) return false;
+        if (std::string_view(module.dli_fname).find("libstdc++") == std::string_view::npos) {
+            return module.dli_fbase == ModuleOf(reinterpret_cast<void*>(&IsOurCall)).dli_fbase;
+        }
+    }
+    return true;
+}
+
+/// Counts the call, and passes it on to the `operator new` that ours hides, known by its `symbol`.
+/// That may be a sanitizer's, which so keeps all its checks.
+template <int kForm, typename... Arguments>
+void* Allocate(const char* symbol, void* caller, Arguments... arguments) {
+    static const auto hidden = reinterpret_cast<void* (*)(Arguments...)>(dlsym(RTLD_NEXT, symbol));
+    if (live_counters == 0 || allocating) return hidden(arguments...);
+
+    struct Scope {
+        Scope() { allocating = true; }
+        ~Scope() { allocating = false; }
+    } scope;
+    if (IsOurCall(caller)) ++allocations;
+    return hidden(arguments...);
+}
+
+}  // namespace
+
+AllocationCounter::AllocationCounter() : start_(allocations) { ++live_counters; }
+
+AllocationCounter::~AllocationCounter() { --live_counters; }
+
+std::size_t AllocationCounter::count() const { return allocations - start_; }
+
+}  // namespace lumora::test
+
+// The line number gives each form an instance of the template, and so a hidden function, of its
+// own.
+using lumora::test::Allocate;
+
+void* operator new(std::size_t size) {
+    return Allocate<__LINE__>("_Znwm", __builtin_return_address(0), size);
+}
+
+void* operator new[](std::size_t size) {
+    return Allocate<__LINE__>("_Znam", __builtin_return_address(0), size);
+}
+
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return Allocate<__LINE__>("_ZnwmSt11align_val_t", __builtin_return_address(0), size, alignment);
+}
+
+void* operator new(std::size_t size, const std::nothrow_t& tag) noexcept {
+    return Allocate<__LINE__, std::size_t, const std::nothrow_t&>(
+        "_ZnwmRKSt9nothrow_t", __builtin_return_address(0), size, tag);
+}
