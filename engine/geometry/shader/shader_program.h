@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/base/object.h"
+#include "engine/core/base/registry.h"
+#include "engine/core/gl/gl_name.h"
+#include "engine/geometry/shader/shader_object.h"
+
+namespace lumora::engine {
+
+enum class InputKind { kUniform = 1, kAttribute = 2 };
+
+/// One GLSL program and the stages attached to it.
+class ShaderProgram : public Object {
+public:
+    static inline Registry<ShaderProgram> shader_program_list;
+
+    /// Null when GL gives no program.
+    static std::unique_ptr<ShaderProgram> Create(std::string label);
+
+    /// On failure, `link_log` has the driver's reason.
+    bool Link();
+    /// Whether the last link succeeded, in the context that is current now.
+    bool IsLinked() const { return linked_ && program_id; }
+    /// Rebuilds `input_kinds` from GL.
+    void ReadActiveInputs();
+
+    Registry<ShaderObject>& StagesOf(ShaderStage type);
+
+    gl::ProgramName program_id;
+    std::string label;
+    Registry<ShaderObject> vert_list, frag_list, geom_list;
+    /// The active inputs, under the names that GL reports. Empty unless linked.
+    std::map<std::string, InputKind, std::less<>> input_kinds;
+    std::string link_log;
+
+private:
+    bool linked_ = false;
+};
+
+}  // namespace lumora::engine
