@@ -58,11 +58,14 @@ void GlSurface::Swap(bool wait_for_blank) {
     }
 }
 
+void GlSurface::hide() {
+    if (IsCurrentSurface(*this)) CloseGraphics();
+    Fl_Gl_Window::hide();
+}
+
 int GlSurface::handle(int event) {
     // Taking the focus and the keys keeps them from gadgets and from the toolkit's shortcuts.
     if (event == FL_FOCUS || event == FL_UNFOCUS || event == FL_KEYDOWN) return 1;
-    // The toolkit would destroy an inner window, context and all, when its frame is minimised.
-    if (event == FL_HIDE && parent()) return 1;
     return Fl_Gl_Window::handle(event);
 }
 

@@ -21,6 +21,9 @@ public:
 
     void Swap(bool wait_for_blank);
 
+    /// Hiding ends the context, so it closes the graphics if they are this surface's.
+    void hide() override;
+
 private:
     void draw() override {}
     void flush() override {}
@@ -29,8 +32,10 @@ private:
     int swap_interval_ = -1;  ///< -1 until the driver has been told one.
 };
 
-/// Makes `canvas`, a part of a shown window, the current graphics. The caller keeps it, and calls
-/// `CloseGraphics` before destroying it while it is current.
+/// Makes `canvas`, a part of a shown window, the current graphics. The caller keeps it, and hides
+/// it before destroying it.
 Graphics OpenCanvasGraphics(GlSurface& canvas, int buffers);
+
+bool IsCurrentSurface(const GlSurface& surface);
 
 }  // namespace lumora::platform

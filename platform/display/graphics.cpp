@@ -116,10 +116,12 @@ Graphics OpenCanvasGraphics(GlSurface& canvas, int buffers) {
                  {.width = canvas.w(), .height = canvas.h(), .buffers = buffers});
 }
 
+bool IsCurrentSurface(const GlSurface& surface) { return current && current->surface == &surface; }
+
 void CloseGraphics() {
     if (!current) return;
     GraphicsObserver::NotifyAll(&GraphicsObserver::OnContextClosing);
-    current->surface->hide();
+    current->surface->Fl_Gl_Window::hide();
     current.reset();
     XSync(fl_display, False);
 }
