@@ -20,6 +20,7 @@ constexpr int kPanelTitleIndent = 10;
 class TitledFrame : public Fl_Group {
 public:
     TitledFrame() : Fl_Group(0, 0, 0, 0) {
+        align(FL_ALIGN_INSIDE);  // Or the window would draw the title as well.
         labelfont(FL_HELVETICA_BOLD);
         labelcolor(kAccentTextColor);
     }

@@ -42,15 +42,9 @@ std::string RequestFile(const std::string& title, std::string_view filter, bool 
                             title.c_str());
     chooser.preview(0);
     chooser.previewButton->hide();
-
-    // The chooser calls back on OK, but also for each file that is merely highlighted.
-    bool accepted = false;
-    chooser.callback(
-        [](Fl_File_Chooser* source, void* flag) { *static_cast<bool*>(flag) = !source->shown(); },
-        &accepted);
     chooser.show();
     while (chooser.shown()) Fl::wait();
-    return accepted && chooser.value() ? chooser.value() : "";
+    return chooser.value() ? chooser.value() : "";
 }
 
 }  // namespace lumora::platform

@@ -1,8 +1,10 @@
 #include "platform/gui/theme.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
 
+#include <initializer_list>
 #include <mutex>
 
 #include "platform/display/toolkit.h"
@@ -63,6 +65,10 @@ void ApplyTheme() {
     Fl::set_color(FL_FOREGROUND_COLOR, kTextColor);
     Fl::set_color(FL_SELECTION_COLOR, kAccentColor);
     FL_NORMAL_SIZE = kFontSize;
+
+    // The file requester has alerts of its own.
+    fl_message_icon()->box(FL_NO_BOX);
+    fl_message_icon()->labelcolor(kAccentTextColor);
 }
 
 }  // namespace

@@ -35,7 +35,10 @@ void OnWakeUp(int descriptor, void*) {
     eventfd_t count = 0;
     if (eventfd_read(descriptor, &count) != 0) return;
     RequestTerminate();
-    while (Fl_Window* dialog = Fl::modal()) dialog->hide();
+    while (Fl_Window* dialog = Fl::modal()) {
+        dialog->do_callback();  // As its close box would: a requester forgets the choice.
+        dialog->hide();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <link.h>
 
 #include <algorithm>
 #include <array>
@@ -18,24 +19,34 @@ thread_local std::size_t allocations = 0;
 /// Set inside an allocation, since one form of `operator new` may call another.
 thread_local bool allocating = false;
 
-Dl_info ModuleOf(const void* address) {
-    Dl_info module{};
-    dladdr(address, &module);
-    return module;
+enum class Origin { kProgram, kStandardLibrary, kOtherLibrary };
+
+Origin OriginOf(void* code) {
+    dl_find_object module{};
+    if (_dl_find_object(code, &module) != 0) return Origin::kOtherLibrary;
+    const std::string_view file = module.dlfo_link_map->l_name;
+    if (file.find("libstdc++") != std::string_view::npos) return Origin::kStandardLibrary;
+    if (!file.empty()) return Origin::kOtherLibrary;
+
+    // The program exports its instances of the standard templates, and libraries call those too.
+    Dl_info symbol{};
+    dladdr(code, &symbol);
+    const bool exported = symbol.dli_sname && std::string_view(symbol.dli_sname).starts_with("_Z");
+    return exported ? Origin::kStandardLibrary : Origin::kProgram;
 }
 
 /// Whether the nearest caller outside the standard library, from `caller` on, is this program.
 bool IsOurCall(void* caller) {
-    std::array<void*, kMaxFrames> frames{};
-    const auto end = frames.begin() + backtrace(frames.data(), kMaxFrames);
-    for (auto frame = std::find(frames.begin(), end, caller); frame != end; ++frame) {
-        const Dl_info module = ModuleOf(*frame);
-        if (!module.dli_fname) return false;
-        if (std::string_view(module.dli_fname).find("libstdc++") == std::string_view::npos) {
-            return module.dli_fbase == ModuleOf(reinterpret_cast<void*>(&IsOurCall)).dli_fbase;
+    Origin origin = OriginOf(caller);
+    if (origin == Origin::kStandardLibrary) {
+        std::array<void*, kMaxFrames> frames{};
+        const auto end = frames.begin() + backtrace(frames.data(), kMaxFrames);
+        for (auto frame = std::find(frames.begin(), end, caller);
+             frame != end && origin == Origin::kStandardLibrary; ++frame) {
+            origin = OriginOf(*frame);
         }
     }
-    return true;
+    return origin != Origin::kOtherLibrary;
 }
 
 /// Counts the call, and passes it on to the `operator new` that ours hides, known by its `symbol`.
