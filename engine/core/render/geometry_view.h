@@ -27,6 +27,9 @@ struct VertexStream {
         return {buffer, memory, count < components ? count : components, stride};
     }
 
+    /// Binds the buffer, or none, and gives the pointer that GL's array calls take.
+    const void* Bind() const;
+
     constexpr explicit operator bool() const { return components != 0; }
     constexpr bool operator==(const VertexStream&) const = default;
 };

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "engine/core/base/flags.h"
 #include "engine/core/render/geometry_view.h"
+#include "engine/geometry/texture/texture_flags.h"
 
 namespace lumora::engine {
 
@@ -21,15 +23,14 @@ struct TextureLayer {
         float anisotropy = 1;
     };
 
-    /// Where the texture coordinates come from.
-    enum class Coordinates {
-        kSet0,
-        kSet1,
+    /// How GL computes coordinates in place of the stored ones.
+    enum class Generation {
+        kNone,
         kObjectLinear,
         kSphereMap,
         kReflectionMap,
         kNormalMap,
-        kGeneratedByCaller,  ///< In whatever mode the unit was last given.
+        kUnchanged,  ///< In whatever mode the unit was last given.
     };
 
     /// Applied to the coordinates: scale, then rotation (degrees), then offset.
@@ -37,6 +38,8 @@ struct TextureLayer {
         float u_pos = 0, v_pos = 0;
         float angle = 0;
         float u_scale = 1, v_scale = 1;
+
+        bool operator==(const Placement&) const = default;
     };
 
     /// A mesh's rules for the frame with the GL name `name`. Other renderers amend the result.
@@ -48,11 +51,12 @@ struct TextureLayer {
     unsigned name = 0;  ///< 0 leaves the unit unused.
     Target target = Target::k2D;
     std::optional<Sampling> sampling;  ///< None: as the texture has them.
-    Coordinates coordinates = Coordinates::kSet0;
+    bool second_set = false;           ///< Which of the geometry's coordinate sets is read.
+    Generation generation = Generation::kNone;
     Placement placement;
     bool mirrored = false;  ///< Turns generated coordinates the right way up for an image.
     bool masked = false;    ///< Discards clear texels. The last layer of a draw decides.
-    int blend = 2;          ///< A `TextureBlend`.
+    int blend = Bits(LayerBlend::kModulate);  ///< A `LayerBlend`.
     /// Holds the weight of an interpolating blend and the entries of a custom one.
     const Texture* blend_source = nullptr;
 };

@@ -16,8 +16,22 @@ class Surface;
 
 enum class Projection { kPerspective = 1, kOrthographic = 2 };
 
+/// What a caller sets on a camera, and what a copy takes over.
+struct CameraSettings {
+    /// The viewport, counted from the window's lower left corner.
+    int vx = 0, vy = 0, vwidth = 0, vheight = 0;
+    float cls_r = 0, cls_g = 0, cls_b = 0;
+    std::uint8_t cls_color = 1, cls_zbuffer = 1;
+    float range_near = 1, range_far = 1000;
+    float zoom = 1;
+    int proj_mode = 1;  ///< A `Projection`.
+    int fog_mode = 0;   ///< Above 0: linear fog.
+    float fog_r = 0, fog_g = 0, fog_b = 0;
+    float fog_range_near = 1, fog_range_far = 1000;
+};
+
 /// The entity through which the world is seen. Its matrices and planes are in GL's coordinates.
-class Camera : public Entity {
+class Camera : public Entity, public CameraSettings {
 public:
     /// (a, b, c, d) with (a, b, c) of length 1, pointing into the view.
     using Plane = std::array<float, 4>;
@@ -35,7 +49,6 @@ public:
 
     /// The camera's viewport covers the whole graphics.
     static Camera* CreateCamera(Entity* parent = nullptr);
-    Camera* CopyEntity(Entity* parent) override;
 
     /// `y` counts from the top of the graphics.
     void CameraViewport(int x, int y, int width, int height);
@@ -60,9 +73,9 @@ public:
     Matrix* GetProjMatrixAddress() { return &proj_mat; }
     void ExtractFrustum();
 
-    /// 0 for a sphere (in GL's world coordinates) outside the view of the last `Update`, else its
-    /// distance from the near plane plus its radius.
-    float SphereInFrustum(const Vector& center, float radius) const;
+    /// 0 for a sphere outside the view of the last `Update`, else its distance from the near plane
+    /// plus its radius.
+    float SphereInFrustum(const CullSphere& sphere) const;
     /// The same for the entity's bounding sphere.
     float EntityInFrustum(const Entity& entity) const;
     /// The same, after bringing a mesh's bounds up to date.
@@ -98,22 +111,16 @@ public:
     static int VertsRendered();
     static int SurfsRendered();
 
-    /// The viewport, counted from the window's lower left corner.
-    int vx = 0, vy = 0, vwidth = 0, vheight = 0;
-    float cls_r = 0, cls_g = 0, cls_b = 0;
-    std::uint8_t cls_color = 1, cls_zbuffer = 1;
-    float range_near = 1, range_far = 1000;
-    float zoom = 1;
-    int proj_mode = 1;  ///< A `Projection`.
-    int fog_mode = 0;   ///< Above 0: linear fog.
-    float fog_r = 0, fog_g = 0, fog_b = 0;
-    float fog_range_near = 1, fog_range_far = 1000;
     int project_enabled = 0;  ///< 1 once the camera has projected or picked.
 
     Matrix mod_mat;   ///< The view of the last `Update`.
     Matrix proj_mat;  ///< Without the jitter of anti-aliasing.
     ViewportRect Viewport{};
     std::array<Plane, 6> frustum{};  ///< Right, left, bottom, top, far, near.
+
+protected:
+    Entity* Duplicate() override;
+    void FinishCopy(const Entity& source, const Copies& descendants) override;
 
 private:
     /// Half the size of the view at the near plane.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,9 +18,16 @@
 
 namespace lumora::engine {
 
+class Camera;
 class Mesh;
 class Sprite;
 class Texture;
+
+/// A sphere around an entity, in GL's world coordinates.
+struct CullSphere {
+    Vector center;
+    float radius = 0;
+};
 
 /// A node of the scene tree: a transform, a material, and the state of animation, collision and
 /// picking.
@@ -46,6 +54,11 @@ public:
     virtual void FreeEntity();
     virtual void Update() {}
     virtual void Render() {}
+    /// Called by the camera's walk on every shown entity whose alpha is not 0. Gives the mesh to
+    /// put on the render list, if any; an entity may instead draw itself at once.
+    virtual Mesh* EnterCameraPass(Camera& /*camera*/) { return nullptr; }
+    /// What a camera tests against its view.
+    virtual CullSphere WorldSphere() const { return {mat.Translation(), std::abs(cull_radius)}; }
 
     /// Null for an entity of another class; cheap enough for the scene walk.
     virtual Mesh* AsMesh() { return nullptr; }

@@ -10,9 +10,19 @@ namespace lumora::engine {
 
 enum class LightType { kDirectional = 1, kPoint = 2, kSpot = 3 };
 
+/// What a caller sets on a light, and what a copy takes over.
+struct LightSettings {
+    std::uint8_t cast_shadow = 1;
+    std::int8_t light_type = 1;  ///< A `LightType`; anything lower is directional.
+    float Range = 0.001f;        ///< The reciprocal of the range.
+    float red = 1, green = 1, blue = 1;
+    float inner_ang = 0;   ///< Half the inner cone. GL has no use for it.
+    float outer_ang = 45;  ///< Half the outer cone.
+};
+
 /// One of GL's fixed-function lights. It shines along its own z axis, and only its own `hide`
 /// switches it off: a light under a hidden parent still shines.
-class Light : public Entity {
+class Light : public Entity, public LightSettings {
 public:
     static constexpr int kGlLights = 8;
 
@@ -26,8 +36,8 @@ public:
 
     /// A negated `LightType` gives a light that casts no shadows. Null at the limit.
     static Light* CreateLight(int type = 1, Entity* parent = nullptr);
-    /// Null at the limit. A light among the descendants that finds no place is left out.
-    Light* CopyEntity(Entity* parent) override;
+    Light() { ++no_lights; }
+    Light(const Light&) = delete;
     ~Light() override;
 
     /// A point or spot light's strength is `range` / distance.
@@ -43,15 +53,12 @@ public:
     /// Switches every GL light off, or those of the shown lights on.
     static void SwitchAll(bool on);
 
-    std::uint8_t cast_shadow = 1;
-    std::int8_t light_type = 1;  ///< A `LightType`; anything lower is directional.
-    float Range = 0.001f;        ///< The reciprocal of the range.
-    float red = 1, green = 1, blue = 1;
-    float inner_ang = 0;   ///< Half the inner cone. GL has no use for it.
-    float outer_ang = 45;  ///< Half the outer cone.
+protected:
+    /// Null at the limit.
+    Entity* Duplicate() override;
 
 private:
-    /// A new light, counted and listed; null at the limit.
+    /// A new light in `light_list`; null at the limit.
     static Light* Enlist();
 
     void LoadParameters(unsigned light) const;

@@ -123,6 +123,13 @@ public:
     /// entity's brush is see-through. 1 when anything is.
     int Alpha();
 
+    /// Draws every surface under the view that GL holds.
+    void Render() override;
+    /// Draws the bare triangles in whatever state GL is in, for shadow volumes and stencils.
+    void UpdateShadow();
+    Mesh* EnterCameraPass(Camera& camera) override;
+    CullSphere WorldSphere() const override;
+
     Mesh* AsMesh() final { return this; }
 
     // ---- Fields ----
@@ -141,6 +148,11 @@ public:
     int shared_anim_surf = 0;  ///< A `Sharing`.
 
 protected:
+    /// The middle of the bounds, in GL's world coordinates.
+    Vector WorldCenter() const;
+    /// The most that the world transform stretches an axis.
+    float LargestScale() const;
+
     /// Gives a plain mesh, also for a derived class that does not override it.
     Entity* Duplicate() override;
     void FinishCopy(const Entity& source, const Copies& descendants) override;

@@ -7,6 +7,16 @@
 
 namespace lumora::engine {
 
+/// The values of `Sprite::view_mode`. Any other leaves the sprite its own rotation.
+enum class SpriteView {
+    kFacing = 1,  ///< Takes the camera's whole rotation.
+    kFacingWithoutRoll = 3,
+    kUpright = 4,  ///< Takes only the camera's yaw.
+};
+
+/// The values of `Sprite::render_mode`.
+enum class SpriteRender { kSingle = 1, kBatched = 2, kParticle = 3 };
+
 /// A textured square from -1 to 1 that each camera turns towards itself.
 ///
 /// All sprites list one and the same surface. Whatever changes that surface (texture coordinates,
@@ -31,6 +41,9 @@ public:
                          int set = 0);
     /// Colours a corner of every sprite: 0 is the lower left, and they run clockwise.
     void SpriteVertexColor(int vertex, float red, float green, float blue);
+
+    Mesh* EnterCameraPass(Camera& camera) override;
+    CullSphere WorldSphere() const override;
 
     Sprite* AsSprite() final { return this; }
 

@@ -4,11 +4,13 @@
 #include <functional>
 
 #include "engine/core/base/ref.h"
+#include "engine/core/math/matrix.h"
 
 namespace lumora::engine {
 
 class Entity;
 class Surface;
+struct GeometryView;
 
 /// The array of a surface that feeds a vertex attribute.
 enum class VertexArray { kPositions = 1, kTexCoords0, kTexCoords1, kNormals, kRgb, kRgba };
@@ -30,6 +32,11 @@ struct UniformBinding {
     };
 
     static constexpr int kMaxComponents = 4;
+
+    /// Gives the input its present value. The program must be current; `drawn` may be null.
+    void Upload(const Matrix& model, const GeometryView* drawn) const;
+    /// Undoes what `Upload` has switched on.
+    void Release() const;
 
     Kind kind = Kind::kFloats;
     int location = -1;

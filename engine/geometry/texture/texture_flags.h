@@ -15,4 +15,21 @@ enum class TextureFlag {
     kAnisotropic = 0x400,
 };
 
+/// The values of a texture's `blend`: how it is combined with the colour so far.
+enum class LayerBlend {
+    kReplace = 0,
+    kDecal = 1,
+    kModulate = 2,
+    kAdd = 3,
+    kDot3 = 4,
+    kModulate2x = 5,
+    kBlend = 6,        ///< Darkens where the texture is bright.
+    kSubtract = 7,     ///< The colour so far minus the texture.
+    kInterpolate = 8,  ///< The texture's share is its `multitex_factor`.
+    kCustom = 9,       ///< By the texture's own environment entries.
+};
+
+/// The values of a cube map's `cube_mode`.
+enum class CubeMode { kReflection = 1, kNormal = 2 };
+
 }  // namespace lumora::engine

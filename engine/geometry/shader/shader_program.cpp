@@ -1,0 +1,60 @@
+#include "engine/geometry/shader/shader_program.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/gl/gl.h"
+#include "engine/geometry/shader/info_log.h"
+
+namespace lumora::engine {
+
+std::unique_ptr<ShaderProgram> ShaderProgram::Create(std::string label) {
+    if (!gl::HasContext() || !GLEW_VERSION_2_0) return nullptr;
+    auto program = std::make_unique<ShaderProgram>();
+    program->program_id = gl::ProgramName::Adopt(glCreateProgram());
+    if (!program->program_id) return nullptr;
+    program->label = std::move(label);
+    shader_program_list.Append(*program);
+    return program;
+}
+
+bool ShaderProgram::Link() {
+    if (!program_id) return false;
+    const GLuint name = program_id.get();
+    glLinkProgram(name);
+    GLint status = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &status);
+    linked_ = status != GL_FALSE;
+    link_log = linked_ ? "" : InfoLog(name, glGetProgramiv, glGetProgramInfoLog);
+    ReadActiveInputs();
+    return linked_;
+}
+
+void ShaderProgram::ReadActiveInputs() {
+    input_kinds.clear();
+    if (!IsLinked()) return;
+    const auto read = [this](InputKind kind, GLenum count_query, GLenum length_query,
+                             PFNGLGETACTIVEUNIFORMPROC get_input) {
+        GLint count = 0;
+        GLint longest = 0;
+        glGetProgramiv(program_id.get(), count_query, &count);
+        glGetProgramiv(program_id.get(), length_query, &longest);
+        std::vector<char> name(longest + 1);
+        for (GLint index = 0; index < count; ++index) {
+            GLint size = 0;
+            GLenum type = 0;
+            get_input(program_id.get(), index, longest, nullptr, &size, &type, name.data());
+            input_kinds[name.data()] = kind;
+        }
+    };
+    read(InputKind::kUniform, GL_ACTIVE_UNIFORMS, GL_ACTIVE_UNIFORM_MAX_LENGTH, glGetActiveUniform);
+    read(InputKind::kAttribute, GL_ACTIVE_ATTRIBUTES, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH,
+         glGetActiveAttrib);
+}
+
+Registry<ShaderObject>& ShaderProgram::StagesOf(ShaderStage type) {
+    if (type == ShaderStage::kVertex) return vert_list;
+    return type == ShaderStage::kFragment ? frag_list : geom_list;
+}
+
+}  // namespace lumora::engine
