@@ -32,7 +32,7 @@ int TextHeight(const std::string& text) {
     for (std::string line; lines < kMaxLines && std::getline(stream, line);) {
         lines += 1 + static_cast<int>(fl_width(line.c_str()) / (kTextWidth - 2 * kMargin));
     }
-    return std::min(lines, kMaxLines) * fl_height() + kMargin;
+    return std::min(lines, kMaxLines) * fl_height();
 }
 
 }  // namespace

@@ -26,27 +26,31 @@ Origin OriginOf(void* code) {
     if (_dl_find_object(code, &module) != 0) return Origin::kOtherLibrary;
     const std::string_view file = module.dlfo_link_map->l_name;
     if (file.find("libstdc++") != std::string_view::npos) return Origin::kStandardLibrary;
-    if (!file.empty()) return Origin::kOtherLibrary;
-
-    // The program exports its instances of the standard templates, and libraries call those too.
-    Dl_info symbol{};
-    dladdr(code, &symbol);
-    const bool exported = symbol.dli_sname && std::string_view(symbol.dli_sname).starts_with("_Z");
-    return exported ? Origin::kStandardLibrary : Origin::kProgram;
+    return file.empty() ? Origin::kProgram : Origin::kOtherLibrary;
 }
 
-/// Whether the nearest caller outside the standard library, from `caller` on, is this program.
+/// The program exports its instances of the standard templates, and libraries bind to those too.
+bool IsExportedTemplate(void* code) {
+    Dl_info symbol{};
+    dladdr(code, &symbol);
+    return symbol.dli_sname && std::string_view(symbol.dli_sname).starts_with("_Z");
+}
+
+/// Walks up the stack from `caller` to the first other library. The call is ours if that library
+/// entered the program through `main` or a callback, and its own if through a template or not at
+/// all.
 bool IsOurCall(void* caller) {
-    Origin origin = OriginOf(caller);
-    if (origin == Origin::kStandardLibrary) {
-        std::array<void*, kMaxFrames> frames{};
-        const auto end = frames.begin() + backtrace(frames.data(), kMaxFrames);
-        for (auto frame = std::find(frames.begin(), end, caller);
-             frame != end && origin == Origin::kStandardLibrary; ++frame) {
-            origin = OriginOf(*frame);
-        }
+    if (OriginOf(caller) == Origin::kOtherLibrary) return false;
+
+    std::array<void*, kMaxFrames> frames{};
+    const auto end = frames.begin() + backtrace(frames.data(), kMaxFrames);
+    void* entry = nullptr;
+    for (auto frame = std::find(frames.begin(), end, caller); frame != end; ++frame) {
+        const Origin origin = OriginOf(*frame);
+        if (origin == Origin::kOtherLibrary) return entry && !IsExportedTemplate(entry);
+        if (origin == Origin::kProgram) entry = *frame;
     }
-    return origin != Origin::kOtherLibrary;
+    return true;
 }
 
 /// Counts the call, and passes it on to the `operator new` that ours hides, known by its `symbol`.
