@@ -29,6 +29,13 @@ bool HasAlpha(PixelFormat format) {
            format == PixelFormat::kRgba8888;
 }
 
+Color Color::FromRgb(int red, int green, int blue) {
+    const auto limit = [](int value) {
+        return static_cast<std::uint8_t>(std::clamp<int>(value, 0, kFullChannel));
+    };
+    return {limit(red), limit(green), limit(blue)};
+}
+
 Color Color::FromArgb(std::uint32_t argb) {
     const auto byte_at = [argb](int shift) { return static_cast<std::uint8_t>(argb >> shift); };
     return {byte_at(kRedShift), byte_at(kGreenShift), byte_at(0), byte_at(kAlphaShift)};

@@ -20,6 +20,8 @@ struct Color {
     std::uint8_t blue = kFullChannel;
     std::uint8_t alpha = kFullChannel;
 
+    /// An opaque colour; each component is limited to 0..255.
+    static Color FromRgb(int red, int green, int blue);
     /// From and to the 32-bit value 0xAARRGGBB.
     static Color FromArgb(std::uint32_t argb);
     std::uint32_t ToArgb() const;
