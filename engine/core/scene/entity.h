@@ -12,6 +12,7 @@
 #include "engine/core/base/registry.h"
 #include "engine/core/base/store.h"
 #include "engine/core/collision/impact.h"
+#include "engine/core/math/angles.h"
 #include "engine/core/math/matrix.h"
 #include "engine/core/math/vector.h"
 #include "engine/core/scene/brush.h"
@@ -306,13 +307,16 @@ private:
 
     bool AcceptsParent(const Entity* new_parent) const;
     void Attach(Entity* new_parent);
-    void Join(Entity* new_parent);
+    Entity* ParentOrDefault(Entity* new_parent) const;
     Entity* CopyBranch(Entity* new_parent, Geometry geometry, Copies& copies);
     void TakePlacement(const Entity& source);
     void SetLocalPosition(const Vector& position);
+    void SetWorldPosition(const Vector& position);
     Matrix LocalMatrix() const;
     Matrix InverseLocalMatrix() const;
     Matrix Orientation(int global) const;
+    /// The world pitch and yaw at which the entity would face `target`.
+    EulerAngles BearingOf(const Entity& target) const;
 };
 
 inline Store<Entity> Entity::store;

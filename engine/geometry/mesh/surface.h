@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,6 +24,10 @@ using SurfaceList = std::vector<std::shared_ptr<Surface>>;
 
 /// The arrays that are drawn, in the order of their buffers in `Surface::vbo_id`.
 enum class SurfaceArray { kPositions, kTexCoords0, kTexCoords1, kNormals, kColors, kTriangles };
+
+inline constexpr std::array kVertexArrays = {SurfaceArray::kPositions, SurfaceArray::kTexCoords0,
+                                             SurfaceArray::kTexCoords1, SurfaceArray::kNormals,
+                                             SurfaceArray::kColors};
 
 /// The bits of `Surface::reset_vbo`.
 enum class Changed {
@@ -120,7 +126,9 @@ public:
 
     // ---- Single triangles ----
 
-    /// `corner` is 0, 1 or 2, in the order given to `AddTriangle`.
+    /// The vertex numbers in the order given to `AddTriangle`.
+    std::array<int, kCorners> Corners(int triangle) const;
+    /// `corner` is 0, 1 or 2.
     int TriangleVertex(int triangle, int corner) const;
     /// As long as twice the triangle's area.
     Vector TriangleNormal(int triangle) const;
@@ -165,6 +173,7 @@ public:
 
     /// Call after writing an array directly.
     void MarkChanged(Changed what);
+    void MarkChanged(SurfaceArray array);
     /// Makes the buffers hold `Values` and `DrawableCorners`, uploading only what has changed.
     /// The last buffers filled stay bound. Does nothing without a context.
     void UpdateVBO();
@@ -199,33 +208,35 @@ private:
 
     /// What `DrawableCorners` found, and for which counts.
     struct TriangleCheck {
-        int vertices = -1;
-        int triangles = -1;
+        static constexpr int kUnchecked = -1;
+
+        int vertices = kUnchecked;
+        int triangles = kUnchecked;
         bool all_complete = true;
         std::vector<std::uint16_t> complete_corners;  ///< Filled only when some are not.
     };
+
+    /// The smallest power of two above `count`.
+    static int CapacityFor(int count) { return static_cast<int>(std::bit_ceil(count + 1u)); }
 
     const std::vector<float>& Floats(SurfaceArray array) const;
     std::vector<float>& Floats(SurfaceArray array);
     /// Where a vertex's values start in an array; negative when they are not there.
     std::ptrdiff_t Offset(SurfaceArray array, int vertex) const;
     float Read(SurfaceArray array, int vertex, int component) const;
-    void Write(SurfaceArray array, int vertex, int component, float value);
+    void Write(SurfaceArray array, int vertex, std::initializer_list<float> values);
     Vector ReadVector(SurfaceArray array, int vertex) const;
-    void WriteVector(SurfaceArray array, int vertex, const Vector& value);
     void FillColorChannel(int channel, float value);
     void WidenTexCoords1();
-    void GrowVertices(int count);
+    /// Counts in one more vertex, with 0 for all its values, and gives its number.
+    int AddBlankVertex();
     void TakeSkin(const Surface& source);
     void CheckTriangles() const;
-    void Upload(SurfaceArray array, std::span<const std::byte> bytes);
+    void UploadIfChanged(SurfaceArray array, std::span<const std::byte> bytes);
 
     int tex_coords1_width_ = kUvWidth;
     mutable TriangleCheck check_;
     std::array<std::size_t, kBuffers> uploaded_bytes_{};
 };
-
-/// The `Changed` bit that stands for an array.
-Changed ChangeOf(SurfaceArray array);
 
 }  // namespace lumora::engine
