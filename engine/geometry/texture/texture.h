@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@
 namespace lumora::engine {
 
 class Camera;
-struct TextureImage;
+class TextureImage;
 
 /// An entry of `Texture::filter_list`.
 struct TextureFilterRule {
@@ -33,6 +35,10 @@ class Texture : public Object {
 public:
     static constexpr int kMaxTexEnvEntries = 12;
     static constexpr int kDefaultBlend = 2;  ///< Modulate.
+    static constexpr int kCustomBlend = 9;   ///< By the `tex_env_` entries.
+
+    /// Whether a camera that renders into a texture has a stencil buffer there.
+    enum class Stencil { kWithout, kWith };
 
     static inline Store<Texture> store;
     /// Every loaded texture, oldest first.
@@ -70,17 +76,17 @@ public:
 
     // The steps of a load, for loaders with decoders of their own.
 
-    /// The listed texture that a load with these arguments would make again, or null.
-    static Texture* FindLoaded(const std::string& file, int flags, int blend,
-                               const TextureCut& cut);
-    /// Makes `image` the content of this texture and lists it. `load_flags` go through the filters
-    /// into `flags`. False, with the texture unchanged, when the image cannot be cut that way.
-    bool LoadImage(const std::string& path, int load_flags, const TextureImage& image,
-                   const TextureCut& image_cut);
+    /// Hands out the listed texture that such a load would only make again, or null.
+    static Texture* Reuse(const std::string& path, int flags, int blend, const TextureCut& cut);
+    /// Decodes the file into `record` (null: a new one), whatever is listed already.
+    static Texture* LoadAnew(const std::string& path, int flags, const TextureCut& cut,
+                             Texture* record);
+    /// Makes `image` the content of this texture and lists it. False, with the texture unchanged,
+    /// when the image cannot be cut that way. A file that holds a cube map is never cut.
+    bool TakeImage(const std::string& path, int load_flags, const TextureImage& image,
+                   const TextureCut& cut);
     /// Takes over the file names, the blend, the coordinate set and the transform.
     void CopySettings(const Texture& source);
-    /// How a copy cuts the file again.
-    TextureCut CopyCut() const;
 
     // Filters add flags to the textures that are made or loaded after them.
 
@@ -107,6 +113,8 @@ public:
     void TextureGLTexEnvf(int target, int name, float value);
 
     std::string TextureName() const { return file; }
+    /// How the image was cut when it was loaded.
+    const TextureCut& cut() const { return cut_; }
     bool IsCubeMap() const { return Has(flags, TextureFlag::kCubeMap); }
     bool IsVolume() const { return cut_.kind == TextureCut::Kind::kSlices; }
 
@@ -114,14 +122,14 @@ public:
     // `width` x `height` RGBA pixels, the row at v = 0 first. The window is read from its top left
     // corner.
 
-    /// Allocates nothing once it has met a size, so it may be called every frame.
+    /// Cheap enough for every frame when `width` and `height` are powers of two.
     void BufferToTex(const std::uint8_t* pixels);
-    /// Leaves the buffer as it is when the texture has no storage.
+    /// Leaves the buffer as it is when the texture holds no colours.
     void TexToBuffer(std::uint8_t* pixels);
     /// The `fast` copy arrives upside down, which is made up for by overwriting the scale.
     void BackBufferToTex(bool fast);
     /// Renders with the camera's own viewport, which the caller fits to the texture.
-    void CameraToTex(Camera& camera);
+    void CameraToTex(Camera& camera, Stencil stencil = Stencil::kWith);
     /// Makes this a depth texture: of what the camera sees, or without one of the window.
     void DepthBufferToTex(Camera* camera);
 
@@ -153,8 +161,28 @@ public:
     float anisotropy = 0;          ///< Above 0: bounds the anisotropy of this texture.
 
 private:
+    bool Matches(const std::string& other_file, int other_flags, int other_blend) const;
+    void AddTexEnvEntry(int target, int name, int int_value, float float_value);
+
+    /// The GL target that the texture is bound to.
+    unsigned Target() const;
+    /// Sees to it that there are at least `count` live GL names, and puts the first in `texture`.
+    void ProvideNames(std::size_t count);
+    void Upload(const TextureImage& image, const TextureCut& cut,
+                std::span<const PixelRect> cells) const;
+
+    /// Gives the GL target of the image that a transfer concerns, or nothing when there is none.
+    std::optional<unsigned> BindForTransfer();
+    void CopyFromWindow(unsigned image_target, unsigned internal_format) const;
+    void BindFramebuffer();
+    /// Goes back to the window and builds the mip levels of what was rendered.
+    void FinishRendering() const;
+
     TextureCut cut_;
+    unsigned load_context_ = 0;  ///< A texture is not reused after its GL context has ended.
     std::vector<gl::TextureName> names_;  ///< Own what `texture` and `frames` name.
+    gl::FramebufferName framebuffer_name_;
+    gl::RenderbufferName renderbuffer_name_;
 };
 
 }  // namespace lumora::engine

@@ -1,0 +1,104 @@
+#include "engine/core/gl/gl.h"
+#include "engine/core/scene/camera.h"
+#include "engine/core/world/global3d.h"
+#include "engine/geometry/texture/texture.h"
+#include "engine/geometry/texture/texture_storage.h"
+
+namespace lumora::engine {
+namespace {
+
+/// Gives level 0 empty storage of that shape, unless it has it.
+void ProvideStorage(GLenum image_target, const LevelShape& shape) {
+    if (LevelShape::Of(image_target, 0) == shape) return;
+    glTexImage2D(image_target, 0, shape.internal_format, shape.width, shape.height, 0,
+                 shape.IsDepth() ? GL_DEPTH_COMPONENT : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+/// The same for the renderbuffer that is bound.
+void ProvideRenderbufferStorage(const LevelShape& shape) {
+    LevelShape stored;
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &stored.width);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &stored.height);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_INTERNAL_FORMAT,
+                                 &stored.internal_format);
+    if (stored == shape) return;
+    glRenderbufferStorage(GL_RENDERBUFFER, shape.internal_format, shape.width, shape.height);
+}
+
+/// A `name` of 0 leaves the framebuffer without colour.
+void AttachColor(GLenum image_target, GLuint name) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, image_target, name, 0);
+    const GLenum buffer = name != 0 ? GL_COLOR_ATTACHMENT0 : GL_NONE;
+    glDrawBuffer(buffer);
+    glReadBuffer(buffer);
+}
+
+void AttachRenderbuffer(GLenum attachment, GLuint name) {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, name);
+}
+
+}  // namespace
+
+void Texture::BindFramebuffer() {
+    if (!framebuffer_name_) {
+        framebuffer_name_ = gl::FramebufferName::Generate();
+        renderbuffer_name_ = gl::RenderbufferName::Generate();
+        framebuffer = {framebuffer_name_.get(), renderbuffer_name_.get()};
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_name_.get());
+}
+
+void Texture::FinishRendering() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindTexture(Target(), texture);
+    AllowAllLevels(Target());
+    glGenerateMipmap(Target());
+}
+
+void Texture::CameraToTex(Camera& camera, Stencil stencil) {
+    Global3D::camera_in_use = &camera;
+    const auto target = BindForTransfer();
+    if (!target || !glGenFramebuffers) return;
+    const LevelShape shape{width, height, GL_RGBA8};
+    if (IsCubeMap()) {
+        for (int face = 0; face < CubeLayout::kFaces; ++face) {
+            ProvideStorage(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, shape);
+        }
+    } else {
+        ProvideStorage(*target, shape);
+    }
+
+    BindFramebuffer();
+    AttachColor(*target, texture);
+    const bool has_stencil = stencil == Stencil::kWith;
+    const GLuint renderbuffer = renderbuffer_name_.get();
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    ProvideRenderbufferStorage(
+        {width, height, has_stencil ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT});
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    AttachRenderbuffer(GL_DEPTH_ATTACHMENT, renderbuffer);
+    if (has_stencil) AttachRenderbuffer(GL_STENCIL_ATTACHMENT, renderbuffer);
+
+    camera.Render();
+
+    AttachRenderbuffer(GL_STENCIL_ATTACHMENT, 0);
+    FinishRendering();
+}
+
+void Texture::DepthBufferToTex(Camera* camera) {
+    if (camera) Global3D::camera_in_use = camera;
+    if (IsCubeMap() || !BindForTransfer()) return;
+    if (!camera) {
+        CopyFromWindow(GL_TEXTURE_2D, GL_DEPTH_COMPONENT24);
+        return;
+    }
+    if (!glGenFramebuffers) return;
+    ProvideStorage(GL_TEXTURE_2D, {width, height, GL_DEPTH_COMPONENT24});
+    BindFramebuffer();
+    AttachColor(GL_TEXTURE_2D, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    camera->Render();
+    FinishRendering();
+}
+
+}  // namespace lumora::engine
