@@ -38,6 +38,16 @@ Brush* Brush::CreateBrush(float r, float g, float b) {
     return brush;
 }
 
+Brush* Brush::LoadBrush(const std::string& file, int flags, float u_scale, float v_scale) {
+    Texture* const texture = Texture::LoadTexture(file, flags);
+    if (!texture) return nullptr;
+    texture->u_scale = u_scale;
+    texture->v_scale = v_scale;
+    Brush* const brush = CreateBrush();
+    brush->BrushTexture(*texture);
+    return brush;
+}
+
 Brush* Brush::Copy() const {
     Brush* const copy = store_.Make(*this);
     brush_list.Append(*copy);

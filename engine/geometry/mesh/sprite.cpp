@@ -33,6 +33,17 @@ Sprite* Sprite::CreateSprite(Entity* parent) {
     return sprite;
 }
 
+Sprite* Sprite::LoadSprite(const std::string& file, int flags, Entity* parent) {
+    Texture* const texture = Texture::LoadTexture(file, flags);
+    if (!texture) return nullptr;
+    Sprite* const sprite = CreateSprite(parent);
+    sprite->EntityTexture(*texture);
+    if (!Has(flags, TextureFlag::kAlpha) && !Has(flags, TextureFlag::kMasked)) {
+        sprite->EntityBlend(Bits(Blend::kAdd));
+    }
+    return sprite;
+}
+
 Entity* Sprite::Duplicate() {
     const auto state = [](auto& s) {
         return std::tie(s.brush, s.no_surfs, s.surf_list, s.mat_sp, s.angle, s.scale_x, s.scale_y,
