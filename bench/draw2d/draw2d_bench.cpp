@@ -1,4 +1,4 @@
-// A frame of some 1,600 small shapes, beside the cost of covering the screen once.
+// A frame of over a thousand small shapes, beside the cost of covering the screen once.
 
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>
@@ -23,9 +23,9 @@ void DrawMeters() {
         SetColor(column / 2, column / 2, column / 2);
         DrawLine(x, 0, x, 32);
         DrawLine(x, 32, x, 64);
-        SetColor(255, 0, 0);
-        DrawLine(0, 32, 511, 32);
     }
+    SetColor(255, 0, 0);
+    DrawLine(0, 32, 511, 32);
     for (const float x : {735.0f, 885.0f, 1035.0f}) DrawOval(x, 465, 150, 150);
 }
 
