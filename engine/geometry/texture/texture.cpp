@@ -1,7 +1,6 @@
 #include "engine/geometry/texture/texture.h"
 
 #include "engine/core/gl/gl.h"
-#include "engine/core/math/numeric.h"
 
 namespace lumora::engine {
 
@@ -68,26 +67,28 @@ void Texture::PositionTexture(float u, float v) {
 }
 
 void Texture::TextureGLTexEnvi(int target, int name, int value) {
-    AddTexEnvEntry(target, name, value, static_cast<float>(value));
+    AddTexEnvEntry(target, name, value, 0);
 }
 
 void Texture::TextureGLTexEnvf(int target, int name, float value) {
-    AddTexEnvEntry(target, name, TruncateToInt(value), value);
+    if (AddTexEnvEntry(target, name, 0, value)) multitex_factor = value;
 }
 
-void Texture::AddTexEnvEntry(int target, int name, int int_value, float float_value) {
+bool Texture::AddTexEnvEntry(int target, int name, int int_value, float float_value) {
     if (target == 0 || name == 0) {
-        tex_env_pname = {};
+        tex_env_target = tex_env_pname = tex_env_ivalue = {};
+        tex_env_fvalue = {};
         tex_env_count = 0;
-        return;
+        return false;
     }
-    if (tex_env_count < 0 || tex_env_count >= kMaxTexEnvEntries) return;
+    if (tex_env_count < 0 || tex_env_count >= kMaxTexEnvEntries) return false;
     const int entry = tex_env_count++;
     tex_env_target[entry] = target;
     tex_env_pname[entry] = name;
     tex_env_ivalue[entry] = int_value;
     tex_env_fvalue[entry] = float_value;
-    blend = kCustomBlend;
+    blend = Bits(LayerBlend::kCustom);
+    return true;
 }
 
 void Texture::CopySettings(const Texture& source) {

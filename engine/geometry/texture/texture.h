@@ -34,8 +34,7 @@ struct TextureFilterRule {
 class Texture : public Object {
 public:
     static constexpr int kMaxTexEnvEntries = 12;
-    static constexpr int kDefaultBlend = 2;  ///< Modulate.
-    static constexpr int kCustomBlend = 9;   ///< By the `tex_env_` entries.
+    static constexpr int kDefaultBlend = Bits(LayerBlend::kModulate);
 
     /// Whether a camera that renders into a texture has a stencil buffer there.
     enum class Stencil { kWithout, kWith };
@@ -110,6 +109,7 @@ public:
     /// Appends a custom texture-environment entry, if there is room, and selects the custom blend.
     /// A `target` or `name` of 0 drops all entries instead.
     void TextureGLTexEnvi(int target, int name, int value);
+    /// The value also becomes the `multitex_factor`.
     void TextureGLTexEnvf(int target, int name, float value);
 
     std::string TextureName() const { return file; }
@@ -135,9 +135,9 @@ public:
 
     unsigned texture = 0;  ///< The GL name; frame 0 of an animated texture.
     std::string file;
-    std::vector<unsigned> frames;  ///< The GL name of each frame; empty for a single image.
-    int flags = 0;                 ///< `TextureFlag` bits.
-    int blend = kDefaultBlend;
+    std::vector<unsigned> frames;    ///< The GL name of each frame; empty for a single image.
+    int flags = 0;                   ///< `TextureFlag` bits.
+    int blend = kDefaultBlend;       ///< A `LayerBlend`.
     int coords = 0;                  ///< 0: the first coordinate set; else the second.
     float u_scale = 1, v_scale = 1;  ///< Reciprocals of the scale.
     float u_pos = 0, v_pos = 0;      ///< The position, negated.
@@ -147,8 +147,8 @@ public:
     int no_frames = 1;
     /// The framebuffer and the depth renderbuffer; empty until a camera renders into the texture.
     std::vector<unsigned> framebuffer;
-    int cube_face = 0;  ///< 0 to 5: -X, +Z, +X, -Z, -Y, +Y.
-    int cube_mode = 1;  ///< 1 reflection map, 2 normal map, else no generated coordinates.
+    int cube_face = 0;                            ///< 0 to 5: -X, +Z, +X, -Z, -Y, +Y.
+    int cube_mode = Bits(CubeMode::kReflection);  ///< Any other number generates no coordinates.
 
     std::array<int, kMaxTexEnvEntries> tex_env_target{};
     std::array<int, kMaxTexEnvEntries> tex_env_pname{};
@@ -162,7 +162,7 @@ public:
 
 private:
     bool Matches(const std::string& other_file, int other_flags, int other_blend) const;
-    void AddTexEnvEntry(int target, int name, int int_value, float float_value);
+    bool AddTexEnvEntry(int target, int name, int int_value, float float_value);
 
     /// The GL target that the texture is bound to.
     unsigned Target() const;
