@@ -15,8 +15,9 @@ inline constexpr int kMaskedImage = 1;     ///< The mask colour is transparent i
 inline constexpr int kFilteredImage = 2;   ///< Smooth when scaled.
 inline constexpr int kMipmappedImage = 4;  ///< Keeps smaller copies for drawing scaled down.
 
-/// True: this layer can draw a pixmap through a GL texture that someone else has uploaded.
-inline constexpr bool kDrawsUploadedTextures = true;
+/// Whether to draw a pixmap through a GL texture that someone else has uploaded.
+/// This layer can; when it is switched off, such a texture is read back into the pixmap instead.
+inline bool draws_uploaded_textures = true;
 
 /// A texture of the current GL context, with its GL pixel format. Both are 0 for none.
 struct UploadedTexture {

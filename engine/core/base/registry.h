@@ -37,7 +37,13 @@ protected:
     public:
         explicit Walk(const RegistryBase& registry)
             : registry_(&registry), node_(registry.first_), outer_(registry.walks_) {
+// GCC 12 does not see that the destructor takes the address out again.
+#pragma GCC diagnostic push
+#if __GNUC__ >= 12
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
             registry.walks_ = this;
+#pragma GCC diagnostic pop
         }
         ~Walk() {
             if (!registry_) return;
