@@ -4,6 +4,7 @@
 #include "engine/core/base/flags.h"
 #include "engine/core/gl/context.h"
 #include "engine/core/gl/gl.h"
+#include "engine/core/render/state_cache.h"
 #include "engine/geometry/mesh/surface.h"
 
 namespace lumora::engine {
@@ -55,6 +56,7 @@ void Surface::UploadIfChanged(SurfaceArray array, std::span<const std::byte> byt
     glBindBuffer(target, Buffer(array));
     glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STATIC_DRAW);
     uploaded = bytes.size();
+    state_cache::ForgetArrays();
 }
 
 }  // namespace lumora::engine

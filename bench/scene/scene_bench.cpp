@@ -1,0 +1,111 @@
+// What a world of many cubes costs to make, draw and free, and how that grows with its size.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/gl/context.h"
+#include "engine/core/gl/gl.h"
+#include "engine/core/render/world_render.h"
+#include "engine/core/scene/camera.h"
+#include "engine/core/scene/light.h"
+#include "engine/core/world/global3d.h"
+#include "engine/geometry/mesh/mesh.h"
+#include "platform/display/graphics.h"
+
+namespace lumora::engine {
+namespace {
+
+constexpr int kFewCubes = 10'000;
+constexpr int kManyCubes = 100'000;
+constexpr int kCubeTriangles = 12;
+
+/// A window with a camera, a light and a hidden cube to copy.
+class Stage {
+public:
+    Stage() {
+        platform::OpenGraphics({.width = Global3D::width, .height = Global3D::height});
+        gl::BeginContext();
+        GraphicsInit3D();
+        Camera::CreateCamera()->PositionEntity(0, 0, -kCameraDistance);
+        Light::CreateLight();
+        original_ = Mesh::CreateCube();
+        original_->HideEntity();
+    }
+
+    ~Stage() {
+        Entity::store.Clear();
+        gl::EndContext();
+        platform::CloseGraphics();
+    }
+
+    /// A square of cubes that fills the same part of the view whatever their number.
+    void Fill(int count, float alpha = 1) {
+        const int side = static_cast<int>(std::ceil(std::sqrt(count)));
+        const float spacing = kFieldWidth / side;
+        const float middle = (side - 1) / 2.0f;
+        original_->EntityAlpha(alpha);
+        original_->ScaleEntity(spacing / 3, spacing / 3, spacing / 3);
+        for (int i = 0; i < count; ++i) {
+            cubes_.push_back(original_->CopyEntity());
+            cubes_.back()->PositionEntity(spacing * (i % side - middle),
+                                          spacing * (i / side - middle), 0);
+        }
+    }
+
+    void DrawFrame(benchmark::State& state) const {
+        RenderWorld();
+        platform::Flip(0);
+        glFinish();
+        if (Camera::render_list.size() != std::ssize(cubes_)) state.SkipWithError("cubes missing");
+    }
+
+    void Empty() {
+        for (Entity* cube : cubes_) cube->FreeEntity();
+        cubes_.clear();
+    }
+
+private:
+    static constexpr float kCameraDistance = 260;
+    static constexpr float kFieldWidth = 300;
+
+    Mesh* original_;
+    std::vector<Entity*> cubes_;
+};
+
+void Frame(benchmark::State& state, float alpha) {
+    Stage stage;
+    stage.Fill(kFewCubes, alpha);
+    stage.DrawFrame(state);
+    for (auto _ : state) stage.DrawFrame(state);
+    if (Camera::TrisRendered() != kFewCubes * kCubeTriangles) state.SkipWithError("wrong count");
+}
+BENCHMARK_CAPTURE(Frame, opaque, 1.0f)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frame, transparent, 0.5f)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Reports as `ratio` how much more ten times the cubes cost; linear growth gives 10.
+void MakeDrawFree(benchmark::State& state, float alpha) {
+    Stage stage;
+    const auto seconds_for = [&](int count) {
+        const auto start = std::chrono::steady_clock::now();
+        stage.Fill(count, alpha);
+        stage.DrawFrame(state);
+        stage.Empty();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    seconds_for(kFewCubes);  // The driver compiles its shaders.
+    double few = 0;
+    double many = 0;
+    for (auto _ : state) {
+        few += seconds_for(kFewCubes);
+        many += seconds_for(kManyCubes);
+    }
+    state.counters["ratio"] = many / few;
+}
+BENCHMARK_CAPTURE(MakeDrawFree, opaque, 1.0f)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MakeDrawFree, transparent, 0.5f)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lumora::engine
