@@ -86,8 +86,8 @@ public:
     int GetDevice();
     std::shared_ptr<TBassChannelInfo> GetInfo();
 
-    /// While a thread holds the lock, no callback of the channel runs and no other thread can start,
-    /// move or free it. The same thread must unlock.
+    /// While a thread holds the lock, no callback of the channel runs and no other thread can
+    /// start, move or free it. The same thread must unlock.
     int Lock(int lock);
     int64_t Seconds2Bytes(double seconds);
 

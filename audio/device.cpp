@@ -97,7 +97,9 @@ int TBass::Get3DFactors(float& distf, float& rollf, float& doppf) {
 }
 
 int TBass::Set3DFactors(float distf, float rollf, float doppf) {
-    return Do(Current(), [&](Output& output) { return output.SetFactors3D({distf, rollf, doppf}); });
+    return Do(Current(), [&](Output& output) {
+        return output.SetFactors3D({distf, rollf, doppf});
+    });
 }
 
 std::shared_ptr<TBassInfo> TBass::GetInfo() { return AskInfo<TBassInfo>(Current()); }

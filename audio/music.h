@@ -8,9 +8,9 @@
 
 namespace lumora::audio {
 
-/// Tracker music, rendered in stereo at `freq` (0 for the device's rate). The flags are `kFlagLoop`,
-/// `kFlagMusicRamps` and `kFlagMusicPrescan`. Each `Music...Load` function makes an object and calls
-/// its `...Load` method; all give null on failure.
+/// Tracker music, rendered in stereo at `freq` (0 for the device's rate). The flags are
+/// `kFlagLoop`, `kFlagMusicRamps` and `kFlagMusicPrescan`. Each `Music...Load` function makes an
+/// object and calls its `...Load` method; all give null on failure.
 class TBassMusic : public TBassChannel {
 public:
     /// `path` is UTF-8; a `length` of 0 reaches to the end.

@@ -19,9 +19,9 @@ public:
     using Callback = std::function<int(const std::shared_ptr<TBassRecord>& record, uint8_t* buffer,
                                        int length, const UserData& user)>;
 
-    /// Without `proc`, `GetData` takes the oldest recorded bytes; five seconds are kept. `flags` must
-    /// be 0. On failure these give an object whose `handle` is 0. The object lives at least as long
-    /// as its handle can call back.
+    /// Without `proc`, `GetData` takes the oldest recorded bytes; five seconds are kept. `flags`
+    /// must be 0. On failure these give an object whose `handle` is 0. The object lives at least as
+    /// long as its handle can call back.
     static std::shared_ptr<TBassRecord> RecordStart(int freq, int chans, int flags = 0,
                                                     Callback proc = nullptr,
                                                     UserData user = nullptr);

@@ -44,9 +44,8 @@ std::shared_ptr<TBassSample> TBassSample::MemLoad(const void* memory, int length
 int TBassSample::Free() { return FreeHandle<Sample>(handle); }
 
 std::shared_ptr<TBassChannel> TBassSample::GetChannel(int onlynew) {
-    return TBassChannel::_create(Ask(Find<Sample>(handle), 0, [&](Sample& sample) {
-        return sample.GetChannel(onlynew != 0);
-    }));
+    return TBassChannel::_create(Ask(
+        Find<Sample>(handle), 0, [&](Sample& sample) { return sample.GetChannel(onlynew != 0); }));
 }
 
 int TBassSample::Stop() {

@@ -36,7 +36,8 @@ public:
     std::shared_ptr<TBassStream> Create(int freq, int chans, int flags, Callback proc,
                                         UserData user = nullptr);
 
-    /// `path` is UTF-8; a `length` of 0 reaches to the end. Null on failure, also for tracker music.
+    /// `path` is UTF-8; a `length` of 0 reaches to the end. Null on failure, also for tracker
+    /// music.
     static std::shared_ptr<TBassStream> StreamCreateFile(const std::string& path, int offset = 0,
                                                          int length = 0, int flags = 0);
     std::shared_ptr<TBassStream> CreateFile(const std::string& path, int64_t offset = 0,

@@ -30,7 +30,7 @@ private:
     void Signal(int source) {
         channel = source;
         data = 0;  // Neither type of sync has more to tell.
-        set = 1;  // Last, so that whoever sees it sees the others.
+        set = 1;   // Last, so that whoever sees it sees the others.
     }
 };
 

@@ -44,7 +44,7 @@ inline constexpr int kMaxRate = 384000;
 inline constexpr int kMaxDeviceRate = 192000;
 
 // Options of `GetConfig` and `SetConfig`, in milliseconds.
-inline constexpr int kConfigBuffer = 0;      ///< How far ahead to decode: 100 to 5000, at first 500.
+inline constexpr int kConfigBuffer = 0;  ///< How far ahead to decode: 100 to 5000, at first 500.
 inline constexpr int kConfigNetTimeout = 1;  ///< How long a server may be silent: at first 5000.
 
 // Flags of channels and samples. Only the loop flag can be changed later.

@@ -75,8 +75,8 @@ Result<int64_t> Playback::Position(int mode) const {
 }
 
 ChannelInfo Playback::Info() const {
-    return {format().rate, format().channels, flags_,   type(),
-            source_info_.bits, sample_,       filename_};
+    return {format().rate,     format().channels, flags_,   type(),
+            source_info_.bits, sample_,           filename_};
 }
 
 Result<int> Playback::Data(void* buffer, int request) {

@@ -79,7 +79,8 @@ Result<int> Recording::Data(void* buffer, int request) {
         return spectrum.WriteMagnitudes(buffer);
     }
     if (!has_function_) return Collect(buffer, request);
-    const int64_t wanted = request == kDataAvailable ? frames_.end() : RequestedFrames(request, format());
+    const int64_t wanted =
+        request == kDataAvailable ? frames_.end() : RequestedFrames(request, format());
     return CopySamples(frames_.Newest(wanted), format(), request, buffer);
 }
 
@@ -119,7 +120,8 @@ void Recording::Capture(std::span<const int16_t> block) {
 
 Result<int> Recording::Collect(void* buffer, int request) {
     auto bytes = CopySamples(frames_.From(collected_), format(), request, buffer);
-    if (bytes) collected_ += std::min(RequestedFrames(request, format()), frames_.end() - collected_);
+    if (bytes)
+        collected_ += std::min(RequestedFrames(request, format()), frames_.end() - collected_);
     return bytes;
 }
 

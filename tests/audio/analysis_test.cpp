@@ -17,7 +17,8 @@ using AnalysisTest = AudioTest;
 /// Of the mean of the two sides, from the frame `first` on.
 std::vector<float> DirectDft(const std::vector<float>& stereo, int64_t first) {
     std::vector<std::complex<double>> turns;
-    for (int i = 0; i < kPoints; ++i) turns.push_back(std::polar(1.0, 2 * std::numbers::pi * i / kPoints));
+    for (int i = 0; i < kPoints; ++i)
+        turns.push_back(std::polar(1.0, 2 * std::numbers::pi * i / kPoints));
     std::vector<float> magnitudes;
     for (int bin = 0; bin < kPoints / 2; ++bin) {
         std::complex<double> sum;
@@ -70,7 +71,8 @@ TEST_F(AnalysisTest, FullScaleSineReadsOneAtEverySize) {
     std::vector<float> bins(kPoints);
     for (int size = 0; size <= kDataFft8192 - kDataFft256; ++size) {
         const int bin = 10 << size;
-        EXPECT_EQ(channel->GetData(bins.data(), (kDataFft256 + size) | kDataFftNoWindow), 512 << size);
+        EXPECT_EQ(channel->GetData(bins.data(), (kDataFft256 + size) | kDataFftNoWindow),
+                  512 << size);
         EXPECT_NEAR(bins[bin], 1, 0.001);
         EXPECT_NEAR(bins[bin + 1], 0, 0.001);
         channel->GetData(bins.data(), kDataFft256 + size);
@@ -83,8 +85,8 @@ TEST_F(AnalysisTest, FullScaleSineReadsOneAtEverySize) {
 
 TEST_F(AnalysisTest, SpectrumFollowsAChangeOfToneWithinFiftyMilliseconds) {
     for (const int rate : {22050, 48000}) {
-        const auto channel = Open(
-            "flac", {{Both(0.4, BinHertz(100, rate)), Both(0.4, BinHertz(300, rate))}, rate});
+        const auto channel =
+            Open("flac", {{Both(0.4, BinHertz(100, rate)), Both(0.4, BinHertz(300, rate))}, rate});
         TBass::SetConfig(kConfigBuffer, 5000);
         channel->Update(0);
         channel->Play();

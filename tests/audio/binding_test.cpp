@@ -25,7 +25,8 @@ TEST_F(BindingTest, WithoutADeviceInitFailsAndNothingOpens) {
 
 TEST_F(BindingTest, EachDeviceOwnsItsChannels) {
     EXPECT_THAT(TBass::Init(0, kRate), FailsWith(0, kErrorAlready));
-    EXPECT_EQ(TBass::GetDeviceInfo(0)->GetFlags(), kDeviceEnabled | kDeviceIsDefault | kDeviceIsOpen);
+    EXPECT_EQ(TBass::GetDeviceInfo(0)->GetFlags(),
+              kDeviceEnabled | kDeviceIsDefault | kDeviceIsOpen);
     EXPECT_EQ(TBass::GetDeviceInfo(1)->GetDriver(), "disk");
     EXPECT_THAT(TBass::GetDeviceInfo(2), FailsWith(nullptr, kErrorNoDevice));
     EXPECT_THAT(TBass::SetDevice(1), FailsWith(0, kErrorNotInitialized));
@@ -48,8 +49,10 @@ TEST_F(BindingTest, WhatCannotExistFailsWithItsOwnCode) {
     EXPECT_THAT(TBass::PluginLoad("plugin", 0), FailsWith(0, kErrorNoPlugins));
     EXPECT_THAT(channel->SetFX(kEffectChorus + 1, 0), FailsWith(nullptr, kErrorEffectType));
     EXPECT_THAT(TBassStream::StreamCreateFileUser(), FailsWith(nullptr, kErrorNotAvailable));
-    EXPECT_THAT(TBassStream::StreamCreate(0, 2, 0, silent)->handle, FailsWith(0, kErrorSampleFormat));
-    EXPECT_THAT(TBassStream::StreamCreate(kRate, 2, 1, silent)->handle, FailsWith(0, kErrorArgument));
+    EXPECT_THAT(TBassStream::StreamCreate(0, 2, 0, silent)->handle,
+                FailsWith(0, kErrorSampleFormat));
+    EXPECT_THAT(TBassStream::StreamCreate(kRate, 2, 1, silent)->handle,
+                FailsWith(0, kErrorArgument));
     EXPECT_THAT(TBass::SetConfig(99, 1), FailsWith(0, kErrorArgument));
     EXPECT_THAT(channel->GetLength(kPositionOrder), FailsWith(-1, kErrorNotAvailable));
     EXPECT_THAT(channel->Pause(), FailsWith(0, kErrorNotPlaying));
@@ -125,7 +128,8 @@ TEST_F(BindingTest, ProcessMayEndWhileMusicPlays) {
     const std::string file = MakeSoundFile("mp3", kSound);
     const auto play_and_exit = [&] {
         TBass::Init(kDefaultDevice, 48000);
-        const bool playing = TBassStream::StreamCreateMem(file.data(), file.size(), kFlagLoop)->Play();
+        const bool playing =
+            TBassStream::StreamCreateMem(file.data(), file.size(), kFlagLoop)->Play();
         std::filesystem::remove_all(folder_.path());
         std::exit(playing ? 0 : 1);
     };

@@ -45,9 +45,10 @@ TEST_F(CallbackTest, FunctionIsHeardUntilItsEndEvenIfItSplitsFrames) {
 
 TEST_F(CallbackTest, DroppedStreamLivesUntilItIsFreedAndStallsWithoutSound) {
     std::atomic<bool> flowing = false;
-    auto stream = TBassStream::StreamCreate(kRate, 1, 0, [&](auto&, auto buffer, int length, auto&) {
-        return flowing ? Silence(buffer, length) : 0;
-    });
+    auto stream =
+        TBassStream::StreamCreate(kRate, 1, 0, [&](auto&, auto buffer, int length, auto&) {
+            return flowing ? Silence(buffer, length) : 0;
+        });
     const std::weak_ptr watched = stream;
     const auto twin = TBassStream::_create(stream->handle);
     stream.reset();
@@ -100,10 +101,11 @@ TEST_F(CallbackTest, ExceptionEndsOnlyItsChannel) {
 
 TEST_F(CallbackTest, LockHoldsOffTheFunctionButNotOtherChannels) {
     int calls = 0;  // Guarded by the lock alone.
-    const auto stream = TBassStream::StreamCreate(kRate, 2, 0, [&](auto&, auto buffer, int length, auto&) {
-        ++calls;
-        return Silence(buffer, length);
-    });
+    const auto stream =
+        TBassStream::StreamCreate(kRate, 2, 0, [&](auto&, auto buffer, int length, auto&) {
+            ++calls;
+            return Silence(buffer, length);
+        });
     EXPECT_THAT(stream->Lock(false), FailsWith(0, kErrorNotAvailable));
     stream->Play();
     ASSERT_TRUE(stream->Lock(true));

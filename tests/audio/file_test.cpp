@@ -112,7 +112,8 @@ TEST_F(FileTest, OffsetAndLengthPickAPartOfAFile) {
     EXPECT_EQ(stream->GetInfo()->GetOrigRes(), 16);
     EXPECT_TRUE(TBassMusic::MusicFileLoad(path, 5 + size));
     for (const int offset : {-1, 1 << 30}) {
-        EXPECT_THAT(TBassStream::StreamCreateFile(path, offset), FailsWith(nullptr, kErrorArgument));
+        EXPECT_THAT(TBassStream::StreamCreateFile(path, offset),
+                    FailsWith(nullptr, kErrorArgument));
     }
 }
 
@@ -147,8 +148,8 @@ TEST(TagTextTest, OnlyWellFormedUtf8Stays) {
     for (const char* text : {"", "plain", "é€😀"}) EXPECT_EQ(ToUtf8(text), text);
     EXPECT_EQ(ToUtf8("\xE9"), "é");
     EXPECT_EQ(ToUtf8("\xC3\xA9\xA9"), "Ã©©");
-    EXPECT_EQ(ToUtf8("\xC0\xAF"), "À¯");             // Too long a form.
-    EXPECT_EQ(ToUtf8("\xED\xA1\xA1"), "í¡¡");        // A surrogate.
+    EXPECT_EQ(ToUtf8("\xC0\xAF"), "À¯");            // Too long a form.
+    EXPECT_EQ(ToUtf8("\xED\xA1\xA1"), "í¡¡");       // A surrogate.
     EXPECT_EQ(ToUtf8("\xF4\xA1\xA1\xA1"), "ô¡¡¡");  // Beyond the last character.
 }
 

@@ -62,10 +62,11 @@ TEST_F(RecordTest, FunctionCanEndTheRecordingInEveryWay) {
         [](auto&) { return TBassRecord::Free(); }};
     for (const auto& ending : endings) {
         std::atomic<int> calls = 0;
-        const auto record = TBassRecord::RecordStart(kRate, 2, 0, [&](auto& self, auto, int, auto&) {
-            ++calls;
-            return ending(*self);
-        });
+        const auto record =
+            TBassRecord::RecordStart(kRate, 2, 0, [&](auto& self, auto, int, auto&) {
+                ++calls;
+                return ending(*self);
+            });
         ASSERT_TRUE(WaitUntil([&] { return record.use_count() == 1; }));
         EXPECT_EQ(record->IsActive(), kStopped);
         EXPECT_EQ(calls, 1);

@@ -14,7 +14,9 @@ protected:
         TBass::SetConfig(kConfigNetTimeout, 60000);
     }
 
-    static int HandleFor(const std::string& url) { return TBassStream::StreamCreateURL(url)->handle; }
+    static int HandleFor(const std::string& url) {
+        return TBassStream::StreamCreateURL(url)->handle;
+    }
 };
 
 TEST_F(UrlTest, PlaysEveryFormatAndHandsOverTheBytes) {
@@ -23,7 +25,8 @@ TEST_F(UrlTest, PlaysEveryFormatAndHandsOverTheBytes) {
         OpenDevice(kRate);
         const std::string file = MakeSoundFile(extension, {{Both(0.3, 600)}});
         const LoopbackServer server(LoopbackServer::Answer(file));
-        const LoopbackServer redirect("HTTP/1.1 302 Found\r\nLocation: " + server.Url() + "\r\n\r\n");
+        const LoopbackServer redirect("HTTP/1.1 302 Found\r\nLocation: " + server.Url() +
+                                      "\r\n\r\n");
         std::string received;
         std::atomic<size_t> count = 0;
         const auto stream = TBassStream::StreamCreateURL(
@@ -47,7 +50,8 @@ TEST_F(UrlTest, PlaysWhileDownloadingAndStallsWhenTheBytesRunOut) {
     const auto stream = TBassStream::StreamCreateURL(server.Url());
     EXPECT_EQ(stream->GetLength(), BytesAt(1.2));
     stream->Play();
-    ASSERT_TRUE(WaitUntil([&] { return stream->GetPosition() > 0 && stream->IsActive() == kStalled; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return stream->GetPosition() > 0 && stream->IsActive() == kStalled; }));
     EXPECT_LT(stream->GetFilePosition(kFileAvailable), stream->GetFilePosition(kFileSize));
     EXPECT_THAT(stream->SetPosition(BytesAt(1)), FailsWith(0, kErrorPosition));
 

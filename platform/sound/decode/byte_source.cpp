@@ -79,7 +79,8 @@ public:
         Guarded([&] {
             if (buffer.empty() || (offset != next_offset_ && !functions_.seek(offset))) return;
             while (done < buffer.size()) {
-                const int wanted = static_cast<int>(std::min<size_t>(buffer.size() - done, INT_MAX));
+                const int wanted =
+                    static_cast<int>(std::min<size_t>(buffer.size() - done, INT_MAX));
                 const int count = functions_.read(&buffer[done], wanted);
                 if (count <= 0 || count > wanted) break;
                 done += count;

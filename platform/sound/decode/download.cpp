@@ -93,7 +93,8 @@ public:
         std::array<std::byte, kDeliveryBytes> buffer;
         for (const int64_t end = Available(); delivered_ < end && !cancelled_;) {
             const size_t wanted = std::min<size_t>(buffer.size(), end - delivered_);
-            const auto count = static_cast<int>(ReadAt(delivered_, std::span(buffer).first(wanted)));
+            const auto count =
+                static_cast<int>(ReadAt(delivered_, std::span(buffer).first(wanted)));
             if (count == 0) return;
             delivered_ += count;
             function_(buffer.data(), count);

@@ -75,7 +75,8 @@ public:
         const auto order = static_cast<int32_t>(order_and_row & kOrderMask);
         const int64_t row = order_and_row >> kRowShift;
         const int32_t pattern = openmpt_module_get_order_pattern(module_.get(), order);
-        if (order >= info_.orders || row >= openmpt_module_get_pattern_num_rows(module_.get(), pattern)) {
+        if (order >= info_.orders ||
+            row >= openmpt_module_get_pattern_num_rows(module_.get(), pattern)) {
             return kErrorPosition;
         }
         at_end_ = false;

@@ -63,7 +63,8 @@ Tags ReadFlacComments(ByteSource& bytes, int64_t start) {
         const auto kind = static_cast<unsigned char>(header[0]);
         const uint32_t size = BigEndian(header.substr(1));
         offset += kHeaderBytes;
-        if ((kind & ~kLastBlockBit) == kCommentBlock) return ParseComments(bytes.Peek(offset, size));
+        if ((kind & ~kLastBlockBit) == kCommentBlock)
+            return ParseComments(bytes.Peek(offset, size));
         if (kind & kLastBlockBit) return {};
         offset += size;
     }

@@ -58,8 +58,8 @@ int SampleBytes(int request) { return request & kDataFloat ? sizeof(float) : siz
 }  // namespace
 
 int PackedPeaks(std::span<const float> samples, Format format) {
-    const int64_t count =
-        std::min<int64_t>(std::ssize(samples), format.FramesIn(kLevelMilliseconds) * format.channels);
+    const int64_t count = std::min<int64_t>(std::ssize(samples),
+                                            format.FramesIn(kLevelMilliseconds) * format.channels);
     float left = 0;
     float right = 0;
     for (int64_t i = 0; i < count; i += format.channels) {

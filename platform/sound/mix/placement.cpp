@@ -21,7 +21,8 @@ double Length(const Vector3& v) { return std::sqrt(Dot(v, v)); }
 
 double DistanceGain(double distance, const Attributes3D& attributes, double rolloff) {
     const double near = attributes.mindist;
-    return near / (near + rolloff * (std::clamp<double>(distance, near, attributes.maxdist) - near));
+    return near /
+           (near + rolloff * (std::clamp<double>(distance, near, attributes.maxdist) - near));
 }
 
 double ConeGain(const Placement& placement, double distance) {
