@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/commands/binding/binding.h"
+#include "engine/commands/wrappers/scene/camera.h"
+#include "engine/commands/wrappers/scene/pivot.h"
+#include "platform/display/graphics.h"
+
+namespace lumora {
+
+/// The settings of the world and the operations on it as a whole.
+class TGlobal3D : public LifeLogSwitches {
+public:
+    static constexpr int kCubemapSlots = 12;
+
+    // ---- The engine's settings, in place ----
+
+    static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 1> width{};
+    static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 2> height{};
+    static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 3> Mode{};
+    static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 4> depth{};
+    static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 5> rate{};
+    static constexpr StaticMember<StaticFloatEntry, class_id::kWorld, 6> ambient_red{};
+    static constexpr StaticMember<StaticFloatEntry, class_id::kWorld, 7> ambient_green{};
+    static constexpr StaticMember<StaticFloatEntry, class_id::kWorld, 8> ambient_blue{};
+    static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 10> vbo_enabled{};
+    static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 11> vbo_min_tris{};
+    static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 12> Shadows_enabled{};
+    static constexpr StaticMember<StaticFloatEntry, class_id::kWorld, 13> anim_speed{};
+    static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 14> fog_enabled{};
+    static constexpr StaticObject<TPivot, StaticObjectEntry, class_id::kWorld, 15> root_ent{};
+    static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 17> alpha_enable{};
+    static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 18> blend_mode{};
+    static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 19> fx1{};
+    static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 20> fx2{};
+
+    // ---- The command layer's own ----
+
+    static inline Remembered<TCamera>
+        camera_in_use;  ///< The one last made, shown or rendered to a texture.
+    static inline Remembered<TShader> ambient_shader;
+    static inline platform::Graphics gfx_obj;  ///< What `OpenGraphics3D` opened; null on a canvas.
+    static inline float GL_Version = 0;
+    static inline std::uint8_t txt_red = 255, txt_green = 255,
+                               txt_blue = 255;  ///< Of the debug overlay.
+
+    // Not 0: that model reader writes details to the debug log.
+    static inline int Log_3DS = 0, Log_B3D = 0, Log_MD2 = 0, Log_OBJ = 0, Log_Assimp = 0;
+
+    static inline int Mesh_Loader = 1;  ///< 1 the wrapper-level readers, 2 the engine's, 0 both.
+    static inline int Mesh_Flags = -1;
+    static inline int Mesh_Transform = 0;  ///< 1: 3DS meshes go through their own matrices.
+    static inline int Loader_3DS2 =
+        0;  ///< Not 0: 3DS files go to the reader that knows key frames.
+    static inline std::shared_ptr<TMatPtr> Matrix_3DS, Matrix_MD2;  ///< The axes of those formats.
+
+    static inline int Texture_Loader = 1;  ///< 1 the wrapper-level loader, 2 the engine's.
+    static inline int Texture_Flags = 9;   ///< For the textures of 3DS and OBJ files.
+    static inline std::array<int, kCubemapSlots>
+        Cubemap_Frame{};  ///< The image cell of each upload.
+    static inline std::array<int, kCubemapSlots> Cubemap_Face{};  ///< The GL target of each upload.
+    static inline int Flip_Cubemap = 1;
+};
+
+}  // namespace lumora
