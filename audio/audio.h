@@ -12,6 +12,7 @@
 #include "audio/channel.h"
 #include "audio/device.h"
 #include "audio/effects.h"
+#include "audio/error_text.h"
 #include "audio/info.h"
 #include "audio/music.h"
 #include "audio/record.h"

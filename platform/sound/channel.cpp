@@ -34,6 +34,7 @@ void Channel::Service() {
     // A locked channel must not hold up the others.
     const std::unique_lock lock(source_mutex_, std::try_to_lock);
     if (!lock) return;
+    if (failed_ && !closed_) return Abort();  // Another thread may have started it meanwhile.
     UseSource([this] {
         ServiceSource();
         return kOk;

@@ -93,7 +93,7 @@ TEST_F(FileTest, HalfAFilePlaysWhatThereIsEvenAfterASeekIntoTheMissingHalf) {
         EXPECT_THAT(stream->SetPosition(BytesAt(0.9)), FailsWith(0, kErrorPosition));
         const Signal heard = Hear(*stream).left;
         EXPECT_NEAR(heard.Seconds(), 0.5, 0.15);
-        EXPECT_NEAR(heard.Hertz(), 1000, 5);
+        EXPECT_NEAR(heard.Between(0.1, 0.3).Hertz(), 1000, 2);
     }
 }
 

@@ -31,9 +31,9 @@ void Encode(int descriptor, int format, const Sound& sound) {
 
     // In pieces, since the Vorbis encoder puts each on the stack.
     const std::vector<float> samples = Render(sound);
-    constexpr sf_count_t kPiece = 4096;
-    for (sf_count_t done = 0; done < std::ssize(samples); done += kPiece) {
-        sf_write_float(file.get(), &samples[done], std::min(kPiece, std::ssize(samples) - done));
+    const sf_count_t piece = 1024 * sound.channels;
+    for (sf_count_t done = 0; done < std::ssize(samples); done += piece) {
+        sf_write_float(file.get(), &samples[done], std::min(piece, std::ssize(samples) - done));
     }
 }
 

@@ -73,11 +73,10 @@ public:
     ~FunctionBytes() override { Guarded(functions_.close); }
 
     size_t ReadAt(int64_t offset, std::span<std::byte> buffer) override {
-        if (failure_) return 0;
         if (size_) buffer = Fitting(buffer, offset, *size_);
+        if (buffer.empty() || !MoveTo(offset)) return 0;
         size_t done = 0;
         Guarded([&] {
-            if (buffer.empty() || (offset != next_offset_ && !functions_.seek(offset))) return;
             while (done < buffer.size()) {
                 const int wanted =
                     static_cast<int>(std::min<size_t>(buffer.size() - done, INT_MAX));
@@ -86,7 +85,7 @@ public:
                 done += count;
             }
         });
-        next_offset_ = done > 0 ? std::optional<int64_t>(offset + done) : std::nullopt;
+        next_offset_ = offset + done;
         return done;
     }
 
@@ -97,6 +96,16 @@ public:
     }
 
 private:
+    bool MoveTo(int64_t offset) override {
+        if (failure_) return false;
+        if (offset == next_offset_ || (size_ && offset > *size_)) return true;
+        next_offset_.reset();
+        Guarded([&] {
+            if (functions_.seek(offset)) next_offset_ = offset;
+        });
+        return next_offset_.has_value();
+    }
+
     template <typename Action>
     void Guarded(const Action& action) {
         try {
@@ -131,6 +140,7 @@ int64_t ByteSource::Seek(int64_t offset, int whence) {
                                           : whence == SEEK_CUR ? Tell()
                                                                : 0;
     if (!origin || offset < -*origin || offset > INT64_MAX / 2 - *origin) return -1;
+    if (!MoveTo(*origin + offset)) return -1;
     return position_ = *origin + offset;
 }
 

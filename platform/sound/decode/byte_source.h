@@ -57,6 +57,10 @@ public:
     /// Whether the point that lies this share of the way into the file is still to come.
     bool IsStillToArrive(double share) const;
 
+protected:
+    /// Lets a source that may be unable to move say so at the seek, and not only at the next read.
+    virtual bool MoveTo(int64_t /*offset*/) { return true; }
+
 private:
     std::atomic<int64_t> position_ = 0;
 };

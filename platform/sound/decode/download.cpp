@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/sound/library_handle.h"
 #include "platform/sound/pcm.h"
 #include "platform/sound/settings.h"
 
@@ -23,15 +25,6 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 8;
 constexpr int kPollMilliseconds = 100;
 constexpr size_t kDeliveryBytes = 16 * 1024;
-
-template <auto kRelease>
-struct Releaser {
-    void operator()(auto* handle) const { kRelease(handle); }
-};
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 Error ErrorOf(CURLcode code) {
     switch (code) {
@@ -154,15 +147,15 @@ private:
     const DownloadFunction function_;
     int64_t delivered_ = 0;
 
-    const std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> request_{curl_easy_init()};
-    const std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>> transfers_{curl_multi_init()};
+    const LibraryHandle<CURL, curl_easy_cleanup> request_{curl_easy_init()};
+    const LibraryHandle<CURLM, curl_multi_cleanup> transfers_{curl_multi_init()};
     Clock::time_point last_arrival_;
     std::atomic<bool> cancelled_ = false;
     std::thread thread_;
 
     mutable std::mutex mutex_;
     std::condition_variable arrived_;
-    const std::unique_ptr<std::FILE, FileCloser> file_{std::tmpfile()};
+    const LibraryHandle<std::FILE, std::fclose> file_{std::tmpfile()};
     int64_t received_ = 0;
     std::optional<int64_t> announced_size_;
     std::optional<CURLcode> result_;  // Set when the transfer is over.

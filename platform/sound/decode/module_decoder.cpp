@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/sound/library_handle.h"
+
 namespace lumora::platform::sound {
 namespace {
 
@@ -21,7 +23,7 @@ constexpr double kMaxSeconds = 1e7;
 /// Short, so that each piece of sound is noted under the right row.
 constexpr size_t kRenderFrames = 256;
 
-using Module = std::unique_ptr<openmpt_module, decltype(&openmpt_module_destroy)>;
+using Module = LibraryHandle<openmpt_module, openmpt_module_destroy>;
 
 class ModuleDecoder final : public Decoder {
 public:
@@ -97,8 +99,8 @@ private:
     }
 
     void AddTag(int type, const char* key) {
-        const std::unique_ptr<const char, decltype(&openmpt_free_string)> text(
-            openmpt_module_get_metadata(module_.get(), key), openmpt_free_string);
+        const LibraryHandle<const char, openmpt_free_string> text(
+            openmpt_module_get_metadata(module_.get(), key));
         if (text && *text != '\0') info_.tags[type] = text.get();
     }
 
@@ -124,10 +126,9 @@ OpenedDecoder OpenModuleDecoder(ByteSource& bytes, int rate, bool smooth_volume_
     // A large file of another kind is turned down without being read.
     if (Probe(bytes) == OPENMPT_PROBE_FILE_HEADER_RESULT_FAILURE) return kErrorFileFormat;
     const std::string file = bytes.Peek(0, bytes.Available());
-    Module module(
-        openmpt_module_create_from_memory2(file.data(), file.size(), openmpt_log_func_silent,
-                                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
-        openmpt_module_destroy);
+    Module module(openmpt_module_create_from_memory2(file.data(), file.size(),
+                                                     openmpt_log_func_silent, nullptr, nullptr,
+                                                     nullptr, nullptr, nullptr, nullptr));
     if (!module) return kErrorFileFormat;
     return std::make_unique<ModuleDecoder>(std::move(module), rate, smooth_volume_steps);
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/sound/library_handle.h"
+
 namespace lumora::platform::sound {
 namespace {
 
@@ -74,8 +76,7 @@ private:
     }
 
     ByteSource& bytes_;
-    const std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> mp3_{
-        mpg123_new(nullptr, nullptr), mpg123_delete};
+    const LibraryHandle<mpg123_handle, mpg123_delete> mp3_{mpg123_new(nullptr, nullptr)};
 };
 
 }  // namespace

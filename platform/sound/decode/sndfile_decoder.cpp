@@ -8,7 +8,9 @@
 #include <iterator>
 #include <memory>
 #include <thread>
+#include <utility>
 
+#include "platform/sound/library_handle.h"
 #include "platform/sound/settings.h"
 
 namespace lumora::platform::sound {
@@ -19,6 +21,8 @@ constexpr sf_count_t kMaxFrames = sf_count_t{1} << 48;
 
 /// What lies further than this beyond the downloaded bytes is no part of a WAV file's header.
 constexpr int64_t kHeaderReach = 64 * 1024;
+
+using File = LibraryHandle<SNDFILE, sf_close>;
 
 int BitsOf(int format) {
     switch (format & SF_FORMAT_SUBMASK) {
@@ -49,7 +53,8 @@ public:
 
     bool Open() {
         SF_INFO header{};
-        if (!OpenFile(header) || header.frames <= 0) return false;
+        file_ = OpenFile(header);
+        if (!file_ || header.frames <= 0) return false;
         info_.format = {header.samplerate, header.channels};
         info_.bits = BitsOf(header.format);
         if (header.frames < kMaxFrames) info_.frames = header.frames;
@@ -66,18 +71,19 @@ public:
 
     Error Seek(int64_t frame) override {
         if (bytes_.IsStillToArrive(ShareOfLength(frame))) return kErrorPosition;
+        const int64_t offset_before = bytes_.Tell();
         if (sf_seek(file_.get(), frame, SEEK_SET) == frame || Reopen(frame)) {
             next_frame_ = frame;
             return kOk;
         }
-        if (!Reopen(next_frame_)) file_.reset();
+        if (!Reopen(next_frame_)) bytes_.Seek(offset_before, SEEK_SET);
         return kErrorPosition;
     }
 
 private:
     static SndfileDecoder& Self(void* self) { return *static_cast<SndfileDecoder*>(self); }
 
-    bool OpenFile(SF_INFO& header) {
+    File OpenFile(SF_INFO& header) {
         SF_VIRTUAL_IO io{};
         io.get_filelen = [](void* self) -> sf_count_t { return *Self(self).bytes_.Size(); };
         io.tell = [](void* self) -> sf_count_t { return Self(self).bytes_.Tell(); };
@@ -87,28 +93,29 @@ private:
         io.read = [](void* buffer, sf_count_t count, void* self) -> sf_count_t {
             return Self(self).ReadBytes(buffer, count);
         };
-        file_.reset();
-        bytes_.Seek(0, SEEK_SET);
-        file_.reset(sf_open_virtual(&io, SFM_READ, &header, this));
-        return file_ != nullptr;
+        if (bytes_.Seek(0, SEEK_SET) != 0) return nullptr;
+        return File(sf_open_virtual(&io, SFM_READ, &header, this));
     }
 
     /// A decoder that has run into damage, or into a missing end, does not recover by itself.
     bool Reopen(int64_t frame) {
         SF_INFO header{};
-        return OpenFile(header) && header.channels == info_.format.channels &&
-               (frame == 0 || sf_seek(file_.get(), frame, SEEK_SET) == frame);
+        File file = OpenFile(header);
+        if (!file || header.channels != info_.format.channels) return false;
+        if (frame != 0 && sf_seek(file.get(), frame, SEEK_SET) != frame) return false;
+        file_ = std::move(file);
+        return true;
     }
 
     sf_count_t ReadBytes(void* buffer, sf_count_t count) {
         // Opening a WAV file looks for more chunks after the sound; they are not worth the wait.
-        const bool skip = !file_ && info_.type == kTypeWav && bytes_.IsArriving() &&
+        const bool skip = info_.type == kTypeWav && bytes_.IsArriving() &&
                           bytes_.Tell() > bytes_.Available() + kHeaderReach;
         return skip || count <= 0 ? 0 : static_cast<sf_count_t>(bytes_.Read(buffer, count));
     }
 
     ByteSource& bytes_;
-    std::unique_ptr<SNDFILE, decltype(&sf_close)> file_{nullptr, sf_close};
+    File file_;
     int64_t next_frame_ = 0;
 };
 
