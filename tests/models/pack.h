@@ -38,6 +38,12 @@ Bytes Pack(const Values&... values) {
 
 constexpr std::uint16_t U16(std::size_t value) { return static_cast<std::uint16_t>(value); }
 
+/// Packs whole numbers as 16 bits each.
+template <typename... Values>
+Bytes Shorts(Values... values) {
+    return Pack(U16(values)...);
+}
+
 template <typename... Values>
 Bytes B3DChunk(std::string_view tag, const Values&... values) {
     const Bytes content = Pack(values...);

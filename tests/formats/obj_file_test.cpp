@@ -1,0 +1,135 @@
+#include "engine/loaders/formats/obj/obj_file.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/loaders/formats/obj/corner_merger.h"
+#include "engine/loaders/formats/obj/mtl_file.h"
+#include "tests/models/model_files.h"
+
+namespace lumora::formats {
+namespace {
+
+using namespace test;
+using testing::_;
+using testing::ElementsAre;
+using testing::Field;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Kind = ObjStatement::Kind;
+using Corners = std::vector<TFaceData>;
+
+ObjFile Parse(std::string_view text) { return ParseObjFile(BytesOf(text)); }
+
+TEST(ObjFile, ReadsUntidyValueLines) {
+    const ObjFile file = Parse(
+        "\xEF\xBB\xBFV 1 2 3\r\n\t v\t\t4   5e0 # 6 7 8 9\r\n\nv 0 0 0 0.5 -1 0.25\nv 1 2 3 9\n"
+        "v nan 1e40 7x\nvp 1 1\nvt 0.25\nVT 1 2 3 4\nvn 0 1");
+    EXPECT_THAT(file.vertices,
+                ElementsAre(_, FieldsAre(1, 2, 3, 255, 255, 255), FieldsAre(4, 5, 0, 255, 255, 255),
+                            FieldsAre(0, 0, 0, 127.5f, 255, 63.75f),
+                            FieldsAre(1, 2, 3, 255, 255, 255), FieldsAre(0, 0, 7, 255, 255, 255)));
+    EXPECT_THAT(file.tex_coords, ElementsAre(_, FieldsAre(0.25f, 0, 0), FieldsAre(1, 2, 4)));
+    EXPECT_THAT(file.normals, ElementsAre(_, FieldsAre(0, 1, 0)));
+}
+
+TEST(ObjFile, ResolvesAndChecksCorners) {
+    const std::pair<std::string, Corners> cases[] = {
+        {"1/1/1 2//1 3/2", {{1, 1, 1}, {2, 0, 1}, {3, 2, 0}}},
+        {"1 2 3 4 # 1", {{1}, {2}, {3}, {1}, {3}, {4}}},
+        {"-1/-1/-1 -4/-2 2/1/1/1", {{4, 2, 1}, {1, 1, 0}, {2, 1, 1}}},
+        {"1/3/2 2/-3/0 3/", {{1}, {2}, {3}}},
+        {"1 2", {}},
+        {"1 2 3 5", {}},
+        {"0 1 2", {}},
+        {"1 2 -5", {}},
+        {"1 2 4294967297", {}},
+    };
+    for (const auto& [face, corners] : cases) {
+        EXPECT_EQ(Parse("v\nv\nv\nv\nvt\nvt\nvn\nf " + face + "\nv").corners, corners) << face;
+    }
+}
+
+TEST(ObjFile, ListsStatementsInOrder) {
+    const ObjFile file = Parse(
+        "f\n# note\nmtllib\t my lib.mtl \r\nusemtl a b\nv\nv\ng x\ns 1\nf 1 2 1\nf 2 1 2\no top\n"
+        "v\nusemtl c\nv\nf 1 2 3");
+    EXPECT_THAT(file.statements,
+                ElementsAre(FieldsAre(Kind::kComment, "# note", 0, _, 0),
+                            FieldsAre(Kind::kMaterialLibrary, "my lib.mtl", 0, _, 0),
+                            FieldsAre(Kind::kVertexBlock, "", 0, _, 0),
+                            FieldsAre(Kind::kUseMaterial, "a b", 0, _, 0),
+                            FieldsAre(Kind::kFaces, "", 2, 0, 6),
+                            FieldsAre(Kind::kObjectName, "top", 2, _, 0),
+                            FieldsAre(Kind::kVertexBlock, "", 2, _, 0),
+                            FieldsAre(Kind::kUseMaterial, "c", 3, _, 0),
+                            FieldsAre(Kind::kFaces, "", 4, 6, 3)));
+    EXPECT_EQ(file.face_count, 3u);
+}
+
+TEST(CornerMerger, SharesEqualCornersWithinAGroup) {
+    CornerMerger merger(Parse("v\nv\nv"));
+    const Corners triangle = {{1, 1, 1}, {2, 1, 1}, {3, 1, 1}};
+    const std::size_t first = merger.AddGroup();
+    const std::size_t second = merger.AddGroup();
+    merger.AddTriangles(first, triangle);
+    merger.AddTriangles(second, Corners{{3, 1, 1}, {2, 1, 1}, {3, 1, 1}});
+    merger.Resume(first, 3);
+    merger.AddTriangles(first, Corners{{1}, {2, 2, 1}, {3, 1, 0}});
+    merger.Resume(first, 4);
+    merger.AddTriangles(first, triangle);
+    EXPECT_THAT(merger.pieces(first).at(0).triangles,
+                ElementsAre(Triangle16{0, 1, 2}, Triangle16{0, 3, 2}, Triangle16{4, 5, 6}));
+    EXPECT_THAT(merger.pieces(second).at(0).triangles, ElementsAre(Triangle16{0, 1, 0}));
+}
+
+TEST(CornerMerger, GoesOnInAFurtherPieceWhenOneIsFull) {
+    const ObjFile file = ParseObjFile(MakeObjFile(GridModel(260, 260)));
+    CornerMerger merger(file);
+    merger.AddTriangles(merger.AddGroup(), file.corners);
+    ASSERT_THAT(merger.pieces(0), SizeIs(2));
+    Corners rejoined;
+    for (const auto& [vertices, triangles] : merger.pieces(0)) {
+        EXPECT_LE(vertices.size(), kMaxSurfaceVertices);
+        for (const Triangle16& corners : triangles) {
+            for (const std::size_t corner : corners) rejoined.push_back(vertices.at(corner));
+        }
+    }
+    EXPECT_EQ(rejoined.size(), 6u * 259 * 259);
+    EXPECT_TRUE(rejoined == file.corners);
+}
+
+TEST(MtlFile, ReadsColorsAndTextureNames) {
+    const auto materials = ParseMtlFile(
+        BytesOf("Kd 1 1 1\nNEWMTL  dark red \r\n\tKD\t0.5 0 1\n  map_Kd C:\\art\\my skin.png\r\n"
+                "map_Ks shine.png\nmap_kd maps/b.png\nnewmtl empty"));
+    const auto texture = [](const char* name) { return Field(&MtlSetting::texture, name); };
+    EXPECT_THAT(materials,
+                ElementsAre(FieldsAre("dark red",
+                                      ElementsAre(Field(&MtlSetting::color, Float3{127.5f, 0, 255}),
+                                                  texture("my skin.png"), texture("b.png"))),
+                            FieldsAre("empty", IsEmpty())));
+}
+
+TEST(MtlFile, LetsDissolveHoldOverTransparency) {
+    const std::pair<std::string, float> cases[] = {{"d 0.5\nTr 0.2", 0.5f},
+                                                   {"Tr 0.2\nd 0.5", 0.5f},
+                                                   {"Tr 0.2", 0.2f},
+                                                   {"Tr 0", 1},
+                                                   {"d 0", 0}};
+    for (const auto& [lines, expected] : cases) {
+        const auto materials = ParseMtlFile(BytesOf("newmtl a\nd 1\nnewmtl b\n" + lines));
+        const std::vector<MtlSetting>& settings = materials.at(1).settings;
+        EXPECT_EQ(settings.empty() ? 1 : settings.back().alpha, expected) << lines;
+    }
+}
+
+}  // namespace
+}  // namespace lumora::formats
