@@ -13,8 +13,8 @@ struct Impact {
     float nx = 0, ny = 0, nz = 0;  ///< The normal there.
     float time = 0;                ///< 0 at the start of the sweep, 1 at its end.
     Ref<Entity> ent;
-    Ref<Surface> surf;
-    int tri = 0;
+    Ref<Surface> surface;  ///< Null unless a polygon of a mesh was hit.
+    int triangle = 0;      ///< Counted from 0 within that surface.
 };
 
 }  // namespace lumora::engine

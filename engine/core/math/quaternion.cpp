@@ -36,6 +36,14 @@ Quaternion ToQuatByLargestAxis(const Matrix& m) {
 
 }  // namespace
 
+std::array<float, 4> Quaternion::FromEuler(float pitch, float yaw, float roll) {
+    const float cp = std::cos(-pitch / 2), sp = std::sin(-pitch / 2);
+    const float cy = std::cos(yaw / 2), sy = std::sin(yaw / 2);
+    const float cr = std::cos(-roll / 2), sr = std::sin(-roll / 2);
+    return {cy * cp * cr - sp * sy * sr, cy * sp * cr - sy * cp * sr, sy * cp * cr + cy * sp * sr,
+            sp * sy * cr + cy * cp * sr};
+}
+
 Quaternion Quaternion_FromAngleAxis(float angle, const Vector& axis) {
     const float half = angle / 2;
     return FromParts(axis * static_cast<float>(SinDeg(half)), static_cast<float>(CosDeg(half)));

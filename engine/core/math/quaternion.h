@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/math/angles.h"
 #include "engine/core/math/matrix.h"
 #include "engine/core/math/vector.h"
@@ -12,6 +14,10 @@ struct Quaternion {
     float y = 0;
     float z = 0;
     float w = 1;
+
+    /// Unlike the rest of the engine this takes radians, and it
+    /// gives the four numbers in the order w, x, y, z.
+    static std::array<float, 4> FromEuler(float pitch, float yaw, float roll);
 
     constexpr bool operator==(const Quaternion&) const = default;
     constexpr float Dot(const Quaternion& q) const { return x * q.x + y * q.y + z * q.z + w * q.w; }

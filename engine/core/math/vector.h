@@ -17,6 +17,11 @@ struct Vector {
     constexpr float& operator[](int axis) { return axis == 0 ? x : axis == 1 ? y : z; }
     constexpr float operator[](int axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
 
+    constexpr void Set(float new_x, float new_y, float new_z) { *this = {new_x, new_y, new_z}; }
+    constexpr float X() const { return x; }
+    constexpr float Y() const { return y; }
+    constexpr float Z() const { return z; }
+
     constexpr bool operator==(const Vector&) const = default;
 
     constexpr Vector operator-() const { return {-x, -y, -z}; }

@@ -21,8 +21,10 @@ namespace lumora::engine {
 
 class Camera;
 class Mesh;
+class MeshCollider;
 class Sprite;
 class Texture;
+struct TreeQuery;
 
 /// A sphere around an entity, in GL's world coordinates.
 struct CullSphere {
@@ -60,6 +62,9 @@ public:
     virtual Mesh* EnterCameraPass(Camera& /*camera*/) { return nullptr; }
     /// What a camera tests against its view.
     virtual CullSphere WorldSphere() const { return {mat.Translation(), std::abs(cull_radius)}; }
+    /// Asked before every collision test and pick of the entity: its triangles, in its own space,
+    /// or null. The tree need hold only those near the query, and last only until the next call.
+    virtual const MeshCollider* CollisionTree(const TreeQuery& /*query*/) { return nullptr; }
 
     /// Null for an entity of another class; cheap enough for the scene walk.
     virtual Mesh* AsMesh() { return nullptr; }
@@ -204,14 +209,50 @@ public:
         for (Entity* child : child_list) child->ApplyTo(recursive, apply);
     }
 
+    // ---- Collisions and picking ----
+
+    /// Type 0 takes no part. A negative type also marks this entity, for good, as a target that
+    /// moves and pushes others. Ignores a type beyond `kCollisionTypes`.
+    void EntityType(int type, int recursive = 0);
+    int GetEntityType() const { return collision_type; }
+    /// A `vertical` of 0 makes a sphere.
+    void EntityRadius(float horizontal, float vertical = 0);
+    /// The box moves and turns with the entity, but does not follow its scale.
+    void EntityBox(float x, float y, float z, float width, float height, float depth);
+    /// `mode` is a `CollisionMethod`, or 0 for an entity that cannot be picked.
+    void EntityPickMode(int mode, int new_obscurer = 1);
+
+    /// Forgets the impacts and the way here, so that the entity can jump through walls.
+    void ResetEntity();
+    void ForgetImpacts();
     /// Makes the present world matrix the start of the next collision sweep.
     void RememberPosition() {
         prev_mat = mat;
-        const Vector position = WorldPosition();
+        SetPreviousPosition(WorldPosition());
+    }
+    Vector PreviousPosition() const { return {prev_x, prev_y, prev_z}; }
+    void SetPreviousPosition(const Vector& position) {
         prev_x = position.x;
         prev_y = position.y;
         prev_z = position.z;
     }
+
+    /// An entity of that type that this one has hit, or else one that has hit this one.
+    Entity* EntityCollided(int type) const;
+    int CountCollisions() const { return no_collisions; }
+    /// Counts from 1: the latest hit first, pushes by moving targets last. Blank out of range.
+    const Impact& ImpactAt(int index) const;
+    float CollisionX(int index) const { return ImpactAt(index).x; }
+    float CollisionY(int index) const { return ImpactAt(index).y; }
+    float CollisionZ(int index) const { return ImpactAt(index).z; }
+    float CollisionNX(int index) const { return ImpactAt(index).nx; }
+    float CollisionNY(int index) const { return ImpactAt(index).ny; }
+    float CollisionNZ(int index) const { return ImpactAt(index).nz; }
+    float CollisionTime(int index) const { return ImpactAt(index).time; }
+    int CollisionTriangle(int index) const { return ImpactAt(index).triangle; }
+    // Both are null once the entity that was hit has been freed.
+    Entity* CollisionEntity(int index) const;
+    Surface* CollisionSurface(int index) const;
 
     // ---- Fields ----
 

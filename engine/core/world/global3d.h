@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/base/ref.h"
+#include "engine/core/collision/collision_pair.h"
 #include "engine/core/scene/pivot.h"
 
 namespace lumora::engine {
@@ -22,6 +24,11 @@ public:
     /// Components run from 0 to 255.
     static void AmbientLight(float red, float green, float blue);
 
+    /// Adds a `CollisionPair`, or changes the one with these two types. Ignores a type that no
+    /// entity can have.
+    static void Collisions(int src_type, int dst_type, int method, int response);
+    static void ClearCollisions() { collision_pair_list.clear(); }
+
     /// Which cell of a cube-map image each of the six uploads takes.
     static void TextureFrames(int first, int second, int third, int fourth, int fifth, int sixth);
     /// Which upload, from 0 to 5, fills each face. Any other number is passed over.
@@ -31,6 +38,7 @@ public:
 
     /// Holds every entity that has no other parent. It is in no list and is never freed.
     static constexpr Pivot* root_ent = &root_;
+    static inline std::vector<CollisionPair> collision_pair_list;
     static inline Ref<Camera> camera_in_use;
     static inline Ref<Shader> ambient_shader;  ///< What new surfaces are shaded with.
 

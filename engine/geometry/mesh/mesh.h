@@ -79,6 +79,9 @@ public:
     float MeshWidth() { return Extent().x; }
     float MeshHeight() { return Extent().y; }
     float MeshDepth() { return Extent().z; }
+    /// Brings `col_tree` up to date. A repeat keeps the tree that it was made with.
+    void TreeCheck();
+    const MeshCollider* CollisionTree(const TreeQuery& query) override;
 
     // ---- Editing the vertices; the entity's transform stays. ----
 

@@ -23,6 +23,7 @@ Mesh* Mesh::RepeatMesh(Entity* new_parent) {
     repeat->BorrowSurfaces(*this);
     repeat->anim_surf_list = anim_surf_list;
     repeat->shared_anim_surf = Bits(Sharing::kBorrowed);
+    TreeCheck();
     repeat->col_tree = col_tree;
     return repeat;
 }
