@@ -19,6 +19,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/commands/display/hardware_info.h"
+#include "engine/commands/display/modules.h"
+#include "engine/commands/display/zorva2d.h"
+
 #include "engine/commands/wrappers/material/brush.h"
 #include "engine/commands/wrappers/material/texture.h"
 
@@ -36,14 +40,73 @@
 #include "engine/commands/wrappers/shader/shader.h"
 
 #include "engine/commands/wrappers/world/global3d.h"
+#include "engine/commands/wrappers/world/texture_filter.h"
+#include "engine/commands/wrappers/world/use.h"
+#include "engine/commands/wrappers/world/utility.h"
+
+#include "platform/display/graphics.h"
+#include "platform/draw2d/draw2d.h"
+#include "platform/draw2d/text.h"
+#include "platform/input/events.h"
+#include "platform/input/keyboard.h"
 
 namespace lumora {
 
 // ---- The display ----
 
+/// Mode 2 opens a window; 0 and 1 the full screen. `flags` names the buffers: -1 all, -2 all but
+/// the one that `AntiAlias` needs. With `on_canvas`, the graphics that are current are used
+/// instead. Gives 1, or prints an error line and gives 0.
+int OpenGraphics3D(int width, int height, int depth = 0, int mode = 2, int rate = 60,
+                   int flags = -1, int on_canvas = 0);
+std::string Graphics3DError();              ///< Why the last `OpenGraphics3D` gave 0; else empty.
+void BeginMax2D(int version = 1);           ///< After `RenderWorld`, to draw in 2D.
+void EndMax2D(int version = 1);             ///< Back to 3D. The two must alternate.
+void SetRenderSize(int width, int height);  ///< After the graphics have changed their size.
+int RenderWidth();
+int RenderHeight();
+void CheckFramebufferStatus(int target);  ///< Writes it to the debug log.
+
+// What a frame loop needs of the platform.
+using platform::AppTerminate, platform::CloseGraphics, platform::Flip;
+using platform::BlendMode, platform::SetAlpha, platform::SetBlend, platform::SetColor,
+    platform::SetScale;
+using platform::DrawLine, platform::DrawOval, platform::DrawRect, platform::DrawText;
+using platform::Key, platform::KeyDown, platform::KeyHit, platform::kKeyEscape;
+
 // ---- The world ----
 
+void RenderWorld();  ///< From every shown camera, into the back buffer.
+/// Frees all entities, all free-standing brushes and all loaded textures. Shaders stay.
+void ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
+void AmbientLight(float red, float green, float blue);
+void Wireframe(int flag);
+void AntiAlias(int passes);  ///< Averages up to 16 renders; 0 is off.
+void MSAntiAlias(int flag);  ///< GL's multisampling.
+
 // ---- Loader settings ----
+
+// A `flag` other than 0 and 1 is ignored.
+
+void LibraryMeshes(int flag);  ///< 0 the wrapper-level model readers, 1 the engine's.
+/// Asks for an outside importer. There is none, so no model loads afterwards.
+void AssimpStreamMeshes(int flag, int flags = -1);
+void MeshDebugLog(int flag);       ///< The model readers write details to the debug log.
+void MeshTransform(int flag);      ///< 3DS meshes go through their own matrices.
+void MeshTextureFlags(int flags);  ///< For the textures of 3DS and OBJ files.
+/// The x, y and z axes of 3DS files.
+void Matrix3DS(float xx, float xy, float xz, float yx, float yy, float yz, float zx, float zy,
+               float zz);
+/// The x, y and z axes of MD2 files.
+void MatrixMD2(float xx, float xy, float xz, float yx, float yy, float yz, float zx, float zy,
+               float zz);
+void LibraryTextures(int flag);  ///< 0 the wrapper-level texture loader, 1 the engine's.
+/// Which cell of a cube-map image each of the six uploads takes.
+void TextureFrames(int first, int second, int third, int fourth, int fifth, int sixth);
+/// Which upload, from 0 to 5, fills each face of a cube map.
+void TextureFaces(int negative_x, int positive_z, int positive_x, int negative_z, int positive_y,
+                  int negative_y);
+void CubemapFlip(int flag);  ///< Cube faces are taken bottom row first.
 
 // ---- Entities: life and family ----
 
@@ -204,6 +267,33 @@ void LightConeAngles(Handle<TLight> light, float inner, float outer);
 
 // ---- Boxes and spheres ----
 
+void OrderBoxCorners(float x1, float y1, float z1, float x2, float y2, float z2, float& min_x,
+                     float& min_y, float& min_z, float& max_x, float& max_y, float& max_z);
+/// No minimum is above a million, and no maximum below minus a million.
+void TriangleBounds(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3,
+                    float z3, float& min_x, float& min_y, float& min_z, float& max_x, float& max_y,
+                    float& max_z);
+/// Touching counts, here and for the sphere.
+int BoxesOverlap(float a_min_x, float a_min_y, float a_min_z, float a_max_x, float a_max_y,
+                 float a_max_z, float b_min_x, float b_min_y, float b_min_z, float b_max_x,
+                 float b_max_y, float b_max_z);
+int SphereBoxOverlap(float min_x, float min_y, float min_z, float max_x, float max_y, float max_z,
+                     float x, float y, float z, float radius);
+
 // ---- Fields and lists of wrappers ----
+
+/// As in `GetString(cube, cube->name)`. The field of another wrapper gives the empty text.
+template <class Kind, class Field>
+std::string GetString(const std::shared_ptr<Kind>& wrapper, const Field& field) {
+    return Handle<Kind>(wrapper)->GetString(field);
+}
+template <class Kind, class Field>
+void SetString(const std::shared_ptr<Kind>& wrapper, Field& field, const std::string& text) {
+    Handle<Kind>(wrapper)->SetString(field, text);
+}
+void CopyList(const WrapperList& list);  ///< Never needed: lists are always in step.
+void EntityListRemove(Handle<TEntity> entity, const WrapperList& list,
+                      Handle<TEntity> child = nullptr);
+std::string PointerString(const void* address);  ///< In decimal.
 
 }  // namespace lumora

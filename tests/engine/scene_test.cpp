@@ -3,38 +3,11 @@
 #include <cstdint>
 
 #include "engine/core/gl/context.h"
-#include "engine/core/render/anti_alias.h"
-#include "engine/core/scene/light.h"
-#include "engine/geometry/shader/shader.h"
+#include "tests/engine/engine_reset.h"
 
 namespace lumora::test {
 
 using namespace engine;
-
-namespace {
-
-void FreeEverything() {
-    for (Entity* entity : Global3D::root_ent->child_list) entity->FreeEntity();
-    Entity::store.Clear();
-    for (Brush* brush : Brush::brush_list) brush->FreeBrush();
-    for (Shader* shader : Shader::shader_list) shader->FreeShader();
-    ShaderObject::store.Clear();
-    Texture::store.Clear();
-}
-
-void ResetSettings() {
-    Texture::ClearTextureFilters();
-    Texture::AnIsoSupport = 0;
-    Texture::global_aniso = 0;
-    AntiAlias(0);
-    Light::max_lights = Light::kGlLights;
-    Global3D::vbo_enabled = 1;
-    Global3D::vbo_min_tris = 0;
-    Global3D::ambient_red = Global3D::ambient_green = Global3D::ambient_blue =
-        Global3D::kDefaultAmbient;
-}
-
-}  // namespace
 
 SceneTest::SceneTest(int width, int height)
     : GlTest(width, height), old_width_(Global3D::width), old_height_(Global3D::height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/gl/context.h"
 #include "engine/core/math/numeric.h"
 #include "engine/core/scene/camera.h"
 #include "engine/geometry/mesh/sprite.h"
@@ -73,11 +74,11 @@ inline float EntityInFrustumEntry(engine::Camera* camera, engine::Entity* entity
 }
 
 inline void CameraUpdateEntry(engine::Camera* camera) {
-    if (camera) camera->Update();
+    if (camera && engine::gl::HasContext()) camera->Update();
 }
 
 inline void CameraRenderEntry(engine::Camera* camera) {
-    if (camera) camera->Render();
+    if (camera && engine::gl::HasContext()) camera->Render();
 }
 
 inline void UpdateProjMatrixEntry(engine::Camera* camera) {

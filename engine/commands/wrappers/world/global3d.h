@@ -16,6 +16,29 @@ class TGlobal3D : public LifeLogSwitches {
 public:
     static constexpr int kCubemapSlots = 12;
 
+    /// Gives the axis matrices and the cube-map tables their defaults.
+    static void InitGlobals();
+    /// Saves the 2D layer's GL state on GL's stacks and sets the 3D state; see `TZorva2D`.
+    static void GraphicsInit();
+    /// Switches on the tests and arrays that 3D rendering starts from.
+    static void EnableStates();
+    /// Writes the status to the debug log, in words.
+    static void CheckFramebufferStatus(int target);
+    static void CopyList(const WrapperList& list) { Wrapper::CopyList(list); }
+
+    static void RenderWorld();
+    static void RenderCamera(Handle<TCamera> camera);
+    static void AmbientLight(float red, float green, float blue);
+    static void Wireframe(int flag);
+    static void AntiAlias(int passes);
+    static void MSAntiAlias(int flag);
+
+    /// Shaders stay.
+    static void ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
+    /// Frees the wrapped entities whose `parent` is null, in up to `passes` + 1 walks, and leaves
+    /// `passes` at -1.
+    static void FreeAllEntities(int& passes);
+
     // ---- The engine's settings, in place ----
 
     static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 1> width{};

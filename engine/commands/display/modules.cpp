@@ -1,0 +1,44 @@
+#include "engine/commands/display/modules.h"
+
+#include <utility>
+
+#include "engine/commands/binding/immortal.h"
+#include "engine/commands/display/hardware_info.h"
+#include "engine/commands/entries/world_entries.h"
+#include "platform/display/desktop.h"
+#include "platform/display/graphics_observer.h"
+#include "platform/pixmap/pixmap_loader.h"
+
+namespace lumora {
+namespace {
+
+/// Lets the engine forget its GL names when their context goes, so that objects may outlive it.
+struct ContextWatcher : platform::GraphicsObserver {
+    void OnContextClosing() override { EndContextEntry(); }
+};
+
+}  // namespace
+
+int InitEngineBindingModule() {
+    static bool done = false;
+    if (std::exchange(done, true)) return 0;
+
+    static Immortal<ContextWatcher> watcher;
+    const platform::DisplayMode desktop = platform::DesktopMode();
+    THardwareInfo::ScreenWidth = desktop.width;
+    THardwareInfo::ScreenHeight = desktop.height;
+    THardwareInfo::ScreenDepth = desktop.depth;
+    THardwareInfo::ScreenHertz = desktop.hertz;
+    return 1;
+}
+
+int InitDebugOverlayModule() {
+    static bool done = false;
+    if (std::exchange(done, true)) return 0;
+
+    InitEngineBindingModule();
+    platform::RegisterStandardPixmapLoaders();
+    return 1;
+}
+
+}  // namespace lumora

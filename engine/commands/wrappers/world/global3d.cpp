@@ -1,0 +1,94 @@
+#include "engine/commands/wrappers/world/global3d.h"
+
+#include <string>
+
+#include "engine/commands/display/gl_states.h"
+#include "engine/commands/entries/world_entries.h"
+#include "engine/commands/wrappers/math/mat_ptr.h"
+#include "engine/commands/wrappers/world/use.h"
+#include "engine/core/gl/gl.h"
+#include "engine/geometry/texture/texture.h"
+#include "platform/io/debug_log.h"
+
+namespace lumora {
+namespace {
+
+std::string DescribeFramebufferStatus(GLenum status) {
+    switch (status) {
+        case GL_FRAMEBUFFER_COMPLETE_EXT: return " FBO created";
+        case GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT_EXT: return " Incomplete attachment";
+        case GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT_EXT: return " Missing attachment";
+        case GL_FRAMEBUFFER_INCOMPLETE_DIMENSIONS_EXT: return " Incomplete dimensions";
+        case GL_FRAMEBUFFER_INCOMPLETE_FORMATS_EXT: return " Incomplete formats";
+        case GL_FRAMEBUFFER_INCOMPLETE_DRAW_BUFFER_EXT: return " Incomplete draw buffer";
+        case GL_FRAMEBUFFER_INCOMPLETE_READ_BUFFER_EXT: return " Incomplete read buffer";
+        case GL_FRAMEBUFFER_UNSUPPORTED_EXT: return " Type is not supported";
+        default: return " FBO failed: " + std::to_string(status);
+    }
+}
+
+/// False when there was nothing to free.
+bool FreeParentlessEntities() {
+    const int before = TEntity::ent_map.size();
+    for (const auto& entity : TEntity::entity_list) {
+        if (!entity->parent) entity->FreeEntity();
+    }
+    return TEntity::ent_map.size() < before;
+}
+
+}  // namespace
+
+void TGlobal3D::InitGlobals() {
+    root_ent.get();  // So that the root is in `ent_map` from the start.
+    Matrix_3DS = TMatPtr::Own(std::make_shared<engine::Matrix>());
+    Matrix_MD2 = TMatPtr::Own(std::make_shared<engine::Matrix>());
+    TUse::Matrix3DS(1, 0, 0, 0, 1, 0, 0, 0, -1);
+    TUse::MatrixMD2(1, 0, 0, 0, 0, 1, 0, -1, 0);
+    TUse::TextureFaces(0, 1, 2, 3, 4, 5);
+    TUse::TextureFrames(0, 1, 2, 3, 4, 5);
+}
+
+void TGlobal3D::GraphicsInit() {
+    if (!HasContextEntry()) return;
+    PushGlState();
+    Set3DState();
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnable(GL_BLEND);
+    engine::Texture::TextureFilter(
+        "", engine::Bits(engine::TextureFlag::kColor, engine::TextureFlag::kMipmapped));
+}
+
+void TGlobal3D::EnableStates() { Enable3DCapabilities(); }
+
+void TGlobal3D::CheckFramebufferStatus(int target) {
+    const bool can_ask = HasContextEntry() && glCheckFramebufferStatus;
+    platform::DebugLog(DescribeFramebufferStatus(can_ask ? glCheckFramebufferStatus(target) : 0));
+}
+
+void TGlobal3D::RenderWorld() {
+    platform::FlushGraphics();
+    RenderWorldEntry();
+}
+
+void TGlobal3D::RenderCamera(Handle<TCamera> camera) { camera->Render(); }
+
+void TGlobal3D::AmbientLight(float red, float green, float blue) {
+    AmbientLightEntry(red, green, blue);
+}
+
+void TGlobal3D::Wireframe(int flag) { WireframeEntry(flag); }
+void TGlobal3D::AntiAlias(int passes) { AntiAliasEntry(passes); }
+void TGlobal3D::MSAntiAlias(int flag) { MSAntiAliasEntry(flag); }
+
+void TGlobal3D::ClearWorld(int entities, int brushes, int textures) {
+    if (entities) FreeEntitiesEntry();
+    if (brushes) FreeBrushesEntry();
+    if (textures) FreeTexturesEntry();
+}
+
+void TGlobal3D::FreeAllEntities(int& passes) {
+    while (FreeParentlessEntities() && passes > 0) --passes;
+    passes = -1;
+}
+
+}  // namespace lumora

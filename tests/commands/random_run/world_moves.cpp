@@ -1,0 +1,67 @@
+#include "engine/core/scene/camera.h"
+#include "engine/core/scene/light.h"
+#include "tests/commands/random_run/random_run.h"
+
+namespace lumora::test {
+namespace {
+
+void SetCamera(RandomRun& run) {
+    const auto camera = run.Pick<TCamera>();
+    switch (run.Int(0, 7)) {
+        case 0:
+            return CameraViewport(camera, run.Int(-8, 40), run.Int(-8, 40), run.Int(0, 64),
+                                  run.Int(0, 64));
+        case 1: return CameraClsMode(camera, run.Small(), run.Small());
+        case 2: return CameraRange(camera, run.Float(2), run.Float(500));
+        case 3: return CameraZoom(camera, run.Float(3));
+        case 4: return CameraProjMode(camera, run.Small());
+        case 5: return CameraFogMode(camera, run.Small());
+        case 6: return CameraProject(camera, run.Float(), run.Float(), run.Float());
+        default: EntityInView(run.Pick(), camera);
+    }
+}
+
+void SetLight(RandomRun& run) {
+    const auto light = run.Pick<TLight>();
+    LightRange(light, run.Float(50));
+    LightColor(light, run.Float(300), 255, 0);
+    LightConeAngles(light, run.Float(200), run.Float(200));
+}
+
+void DrawFrame(RandomRun& run) {
+    Wireframe(run.OneIn(4));
+    RenderWorld();
+    BeginMax2D(run.Int(0, 1));
+    DrawRect(0, 0, 8, 8);
+    EndMax2D();
+}
+
+void Clear(RandomRun& run) {
+    if (!run.OneIn(4)) return;
+    const int entities = run.Int(0, 1);
+    ClearWorld(entities, run.Int(0, 1), run.Int(0, 1));
+    if (!entities) return;
+    EXPECT_TRUE(engine::Entity::entity_list.empty());
+    EXPECT_EQ(CountChildren(TGlobal3D::root_ent), 0);
+}
+
+void Check(RandomRun&) {
+    ExpectMirrors(TCamera::cam_list, engine::Camera::cam_list);
+    ExpectMirrors(TLight::light_list, engine::Light::light_list);
+    EXPECT_EQ(*TLight::no_lights, TLight::light_list_id);
+    EXPECT_TRUE(!TGlobal3D::camera_in_use || TCamera::cam_list.Contains(TGlobal3D::camera_in_use));
+}
+
+const MoveFamily kWorldMoves(
+    {
+        {"CreateCamera", [](RandomRun& run) { run.Keep(CreateCamera(run.Parent())); }, 3},
+        {"CreateLight", [](RandomRun& run) { run.Keep(CreateLight(run.Small(), run.Parent())); }},
+        {"camera settings", SetCamera},
+        {"light settings", SetLight},
+        {"RenderWorld", DrawFrame, 8},
+        {"ClearWorld", Clear, 1},
+    },
+    Check);
+
+}  // namespace
+}  // namespace lumora::test

@@ -1,0 +1,36 @@
+#pragma once
+
+// What a fixture calls so that the next test finds the engine as new.
+
+#include "engine/core/render/anti_alias.h"
+#include "engine/core/scene/light.h"
+#include "engine/core/world/global3d.h"
+#include "engine/geometry/shader/shader.h"
+#include "engine/geometry/texture/texture.h"
+
+namespace lumora::test {
+
+inline void FreeEverything() {
+    using namespace engine;
+    for (Entity* entity : Global3D::root_ent->child_list) entity->FreeEntity();
+    Entity::store.Clear();
+    for (Brush* brush : Brush::brush_list) brush->FreeBrush();
+    for (Shader* shader : Shader::shader_list) shader->FreeShader();
+    ShaderObject::store.Clear();
+    Texture::store.Clear();
+}
+
+inline void ResetSettings() {
+    using namespace engine;
+    Texture::ClearTextureFilters();
+    Texture::AnIsoSupport = 0;
+    Texture::global_aniso = 0;
+    engine::AntiAlias(0);
+    Light::max_lights = Light::kGlLights;
+    Global3D::vbo_enabled = 1;
+    Global3D::vbo_min_tris = 0;
+    Global3D::ambient_red = Global3D::ambient_green = Global3D::ambient_blue =
+        Global3D::kDefaultAmbient;
+}
+
+}  // namespace lumora::test
