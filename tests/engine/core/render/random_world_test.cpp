@@ -15,6 +15,10 @@ using namespace engine;
 /// Does anything at all to the world, in any order. Its worth lies in running under the sanitizers.
 class RandomWorldTest : public SceneTest, public testing::WithParamInterface<unsigned> {
 protected:
+    /// A software driver compiles a program for every new mix of state, so the run keeps to one
+    /// light and a few materials.
+    RandomWorldTest() { Light::max_lights = 1; }
+
     void Step() {
         using Action = void (RandomWorldTest::*)(Entity&);
         static constexpr Action kActions[] = {&RandomWorldTest::Copy,  &RandomWorldTest::Move,
@@ -41,11 +45,11 @@ private:
     void Create(Entity* parent) {
         switch (Below(8)) {
             case 0: Pivot::CreatePivot(parent); break;
-            case 1: Light::CreateLight(Below(4), parent); break;
+            case 1: Light::CreateLight(1, parent); break;
             case 2: Sprite::CreateSprite(parent)->SpriteViewMode(Below(5)); break;
             case 3: Mesh::CreateMesh(parent); break;
             case 4: Mesh::CreateCone(5, 1, parent); break;
-            case 5: Camera::CreateCamera(parent)->CameraFogMode(Below(2)); break;
+            case 5: Camera::CreateCamera(parent); break;
             default: Mesh::CreateCube(parent);
         }
     }
@@ -70,12 +74,11 @@ private:
 
     void Paint(Entity& entity) {
         Brush* brush = Brush::CreateBrush(Below(256), Below(256), Below(256));
-        brush->BrushFX(Below(64));
-        brush->BrushBlend(Below(7));
-        if (Below(2)) brush->BrushTexture(AnyTexture(), 0, Below(Brush::kTextureSlots));
+        brush->BrushFX(Below(2) * Bits(Fx::kFullBright, Fx::kVertexColors));
+        brush->BrushAlpha(Below(2) ? 1 : 0.5f);
+        if (Below(2)) brush->BrushTexture(AnyTexture());
         entity.PaintEntity(*brush);
         if (Mesh* mesh = entity.AsMesh(); mesh && !mesh->AsSprite()) mesh->PaintMesh(*brush);
-        entity.EntityOrder(Below(3) - 1);
         brush->FreeBrush();
     }
 
@@ -100,7 +103,7 @@ private:
         Shader* shader = Any(Shader::shader_list);
         shader->UseEntity("place", Any(Entity::entity_list), Below(2));
         shader->UseSurface("tint", entity.AsMesh()->GetSurface(1), Below(8));
-        shader->ShaderTexture("image", Below(3), &AnyTexture());
+        shader->ShaderTexture("image", 0, &AnyTexture());
         entity.AsMesh()->ShadeMesh(shader);
     }
 
@@ -111,10 +114,7 @@ private:
     }
 
     Texture& AnyTexture() {
-        if (textures_.size() < 4) {
-            textures_.Append(*MakeTexture({{9, 99, 199}}, 1, Below(Bits(TextureFlag::kCubeMap))));
-            textures_.back()->TextureBlend(Below(10));
-        }
+        if (textures_.size() < 4) textures_.Append(*MakeTexture({{9, 99, 199}}));
         return *Any(textures_);
     }
 

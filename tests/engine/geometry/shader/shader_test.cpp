@@ -133,6 +133,23 @@ TEST_F(ShaderTest, SlotsAreBoundUpToTheFirstEmptyOne) {
     EXPECT_EQ(shader->ShaderTexture("first", Shader::kSlots, halves), nullptr);
 }
 
+TEST_F(ShaderTest, VolumeSlotReadsThreeCoordinatesFromTheSecondSet) {
+    const auto name = gl::TextureName::Generate();
+    const Color slices[] = {{200, 0, 0}, {0, 200, 0}};
+    glBindTexture(GL_TEXTURE_3D, name.get());
+    glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA, 1, 1, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, slices);
+    Texture* volume = Texture::NewTexture();
+    volume->texture = name.get();
+    Shade(Painting("texture3D(cloud, gl_TexCoord[0].stp).rgb", "uniform sampler3D cloud;"))
+        ->ShaderTexture("cloud", 0, volume, true);
+    EXPECT_THAT(RenderMiddle(), IsColor(100, 100, 0));  // At w = 0 the two ends meet.
+
+    for (int vertex = 0; vertex < 4; ++vertex) {
+        quad->GetSurface(1)->VertexTexCoords(vertex, 0, 0, 0.75f, 2);
+    }
+    EXPECT_THAT(RenderMiddle(), IsColor(0, 200, 0));
+}
+
 TEST_F(ShaderTest, CallbacksSurroundTheDrawAndMayChangeGl) {
     Shader* shader = Shader::CreateShaderMaterial("never linked");
     quad->ShadeMesh(shader);
