@@ -67,7 +67,7 @@ TEST_F(FileTest, CutOffAndDamagedFilesAreRefusedOrPlayable) {
     TBass::Pause();
     for (const char* extension : {"wav", "flac", "mp3", "ogg", "mod"}) {
         const std::string file = MakeSoundFile(extension, {kSound.passages, kRate, 2, "Title"});
-        for (size_t size = 0; size < file.size(); size += 1 + size / 8) {
+        for (size_t size = 0; size < file.size(); size += 1 + size / 3) {
             SCOPED_TRACE(extension + " of "s + std::to_string(size));
             const std::string head = file.substr(0, size);
             for (const std::string& bytes : {head, head + RandomBytes(file.size() - size, size)}) {

@@ -1,5 +1,6 @@
 // Seeking, ending, looping and syncs.
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
