@@ -16,6 +16,7 @@
 // or a null that is not a parameter's default, a command does nothing and yields 0 or null.
 // Call commands from the main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,11 @@
 #include "engine/commands/wrappers/material/texture.h"
 
 #include "engine/commands/wrappers/math/mat_ptr.h"
+#include "engine/commands/wrappers/math/matrix.h"
+#include "engine/commands/wrappers/math/quat_ptr.h"
+#include "engine/commands/wrappers/math/quaternion.h"
+#include "engine/commands/wrappers/math/vec_ptr.h"
+#include "engine/commands/wrappers/math/vector.h"
 
 #include "engine/commands/wrappers/mesh/mesh.h"
 #include "engine/commands/wrappers/mesh/sprite.h"
@@ -38,6 +44,7 @@
 #include "engine/commands/wrappers/scene/pivot.h"
 
 #include "engine/commands/wrappers/shader/shader.h"
+#include "engine/commands/wrappers/shader/shader_object.h"
 
 #include "engine/commands/wrappers/world/global3d.h"
 #include "engine/commands/wrappers/world/texture_filter.h"
@@ -221,13 +228,118 @@ void LightConeAngles(Handle<TLight> light, float inner, float outer);
 
 // ---- Meshes: making ----
 
+/// Empty; see `CreateSurface`.
+std::shared_ptr<TMesh> CreateMesh(Handle<TEntity> parent = nullptr);
+std::shared_ptr<TMesh> NewMesh();  ///< Outside the scene, so not drawn.
+
+// Shapes from -1 to 1. The round ones take 3 to 100 segments; `solid` closes their ends.
+std::shared_ptr<TMesh> CreateQuad(Handle<TEntity> parent = nullptr);
+std::shared_ptr<TMesh> CreateCube(Handle<TEntity> parent = nullptr);
+std::shared_ptr<TMesh> CreateSphere(int segments = 8, Handle<TEntity> parent = nullptr);
+std::shared_ptr<TMesh> CreateCylinder(int segments = 8, int solid = 1,
+                                      Handle<TEntity> parent = nullptr);
+std::shared_ptr<TMesh> CreateCone(int segments = 8, int solid = 1,
+                                  Handle<TEntity> parent = nullptr);
+
+/// Endless ground that follows the camera, from the second frame on. Even `divisions` centre it.
+std::shared_ptr<TMesh> CreatePlane(int divisions = 2, Handle<TEntity> parent = nullptr);
+/// A copy with surfaces of its own.
+std::shared_ptr<TMesh> CopyMesh(Handle<TMesh> mesh, Handle<TEntity> parent = nullptr);
+/// The lightest instance: it shares all geometry and has no children.
+std::shared_ptr<TMesh> RepeatMesh(Handle<TMesh> mesh, Handle<TEntity> parent = nullptr);
+
 // ---- Meshes: editing ----
+
+float MeshWidth(Handle<TMesh> mesh);  ///< Of the vertices, whatever the entity's scale.
+float MeshHeight(Handle<TMesh> mesh);
+float MeshDepth(Handle<TMesh> mesh);
+
+// These move the vertices and leave the entity as it is.
+void PositionMesh(Handle<TMesh> mesh, float x, float y, float z);
+void ScaleMesh(Handle<TMesh> mesh, float x, float y, float z);
+void RotateMesh(Handle<TMesh> mesh, float pitch, float yaw, float roll);
+/// Fills the box that starts at (x, y, z); with `uniform` it keeps its proportions.
+void FitMesh(Handle<TMesh> mesh, float x, float y, float z, float width, float height, float depth,
+             int uniform = 0);
+void FlipMesh(Handle<TMesh> mesh);       ///< Turns it inside out.
+void UpdateNormals(Handle<TMesh> mesh);  ///< Smooth: vertices at one place share a normal.
+/// Appends a copy of its geometry to `destination`.
+void AddMesh(Handle<TMesh> mesh, Handle<TMesh> destination);
+
+// The same for every mesh of the subtree.
+void PositionAnimMesh(Handle<TMesh> mesh, float x, float y, float z);
+void ScaleAnimMesh(Handle<TMesh> mesh, float x, float y, float z);
+void RotateAnimMesh(Handle<TMesh> mesh, float pitch, float yaw, float roll);
+
+void PaintMesh(Handle<TMesh> mesh, Handle<TBrush> brush);  ///< Every surface.
+/// Adds a point light to the vertex colours, or with a `range` of 0 an ambient one.
+void LightMesh(Handle<TMesh> mesh, float red, float green, float blue, float range = 0, float x = 0,
+               float y = 0, float z = 0);
 
 // ---- Model files ----
 
 // ---- Surfaces ----
 
+std::shared_ptr<TSurface> CreateSurface(Handle<TMesh> mesh, Handle<TBrush> brush = nullptr);
+int CountSurfaces(Handle<TMesh> mesh);
+std::shared_ptr<TSurface> GetSurface(Handle<TMesh> mesh, int index);  ///< From 1.
+/// The first that is painted alike.
+std::shared_ptr<TSurface> FindSurface(Handle<TMesh> mesh, Handle<TBrush> brush);
+/// Lists a free-standing surface, or with `animated` an animation surface. Leaves `no_surfs` alone.
+void MeshListAdd(Handle<TMesh> mesh, Handle<TSurface> surface, int animated = 0);
+std::shared_ptr<TSurface> NewSurface();                           ///< Free-standing: in no mesh.
+std::shared_ptr<TSurface> CopySurface(Handle<TSurface> surface);  ///< Free-standing too.
+void FreeSurface(Handle<TSurface> surface);                       ///< Only a free-standing one.
+void PaintSurface(Handle<TSurface> surface, Handle<TBrush> brush);
+std::shared_ptr<TBrush> GetSurfaceBrush(Handle<TSurface> surface);  ///< A copy, to be freed.
+
+// Vertices and triangles are numbered from 0. A triangle is seen from where it runs clockwise.
+/// Gives the number of the new vertex.
+int AddVertex(Handle<TSurface> surface, float x, float y, float z, float u = 0, float v = 0,
+              float w = 0);
+/// Gives the new count of triangles, or 0 for a corner outside 0 to 65535.
+int AddTriangle(Handle<TSurface> surface, int first, int second, int third);
+void ClearSurface(Handle<TSurface> surface, int clear_vertices = 1, int clear_triangles = 1);
+int CountVertices(Handle<TSurface> surface);
+int CountTriangles(Handle<TSurface> surface);
+int TriangleVertex(Handle<TSurface> surface, int triangle, int corner);  ///< Corner 0, 1 or 2.
+
+void VertexCoords(Handle<TSurface> surface, int vertex, float x, float y, float z);
+void VertexNormal(Handle<TSurface> surface, int vertex, float x, float y, float z);
+void VertexColor(Handle<TSurface> surface, int vertex, float red, float green, float blue,
+                 float alpha = 1);
+void VertexTexCoords(Handle<TSurface> surface, int vertex, float u, float v, float w = 0,
+                     int set = 0);
+float VertexX(Handle<TSurface> surface, int vertex);
+float VertexY(Handle<TSurface> surface, int vertex);
+float VertexZ(Handle<TSurface> surface, int vertex);
+float VertexNX(Handle<TSurface> surface, int vertex);
+float VertexNY(Handle<TSurface> surface, int vertex);
+float VertexNZ(Handle<TSurface> surface, int vertex);
+float VertexRed(Handle<TSurface> surface, int vertex);
+float VertexGreen(Handle<TSurface> surface, int vertex);
+float VertexBlue(Handle<TSurface> surface, int vertex);
+float VertexAlpha(Handle<TSurface> surface, int vertex);
+float VertexU(Handle<TSurface> surface, int vertex, int set = 0);
+float VertexV(Handle<TSurface> surface, int vertex, int set = 0);
+float VertexW(Handle<TSurface> surface, int vertex, int set = 0);
+
 // ---- Sprites ----
+
+// A square from -1 to 1 that faces the camera. All sprites share one surface, and so its shader.
+std::shared_ptr<TSprite> CreateSprite(Handle<TEntity> parent = nullptr);
+/// Additive, unless the texture flags ask for alpha or a mask.
+std::shared_ptr<TSprite> LoadSprite(const std::string& file, int flags = 1,
+                                    Handle<TEntity> parent = nullptr);
+std::shared_ptr<TSprite> NewSprite();  ///< Outside the scene, so not drawn.
+void RotateSprite(Handle<TSprite> sprite, float degrees);
+void ScaleSprite(Handle<TSprite> sprite, float x, float y);
+/// The point that lies at its position.
+void HandleSprite(Handle<TSprite> sprite, float x, float y);
+/// 1 faces the camera, 2 keeps its own rotation, 3 faces it without roll, 4 stays upright.
+void SpriteViewMode(Handle<TSprite> sprite, int mode);
+/// 1 and 2 as a mesh, 3 as a particle.
+void SpriteRenderMode(Handle<TSprite> sprite, int mode);
 
 // ---- Brushes ----
 
@@ -238,6 +350,82 @@ void LightConeAngles(Handle<TLight> light, float inner, float outer);
 // ---- Textures: transfers ----
 
 // ---- Shaders ----
+
+// These give a shader even when a stage or the link fails; `shader->FailureLog()` tells why.
+std::shared_ptr<TShader> LoadShader(const std::string& name, const std::string& vertex_file,
+                                    const std::string& fragment_file);
+std::shared_ptr<TShader> CreateShader(const std::string& name, const std::string& vertex_source,
+                                      const std::string& fragment_source);
+std::shared_ptr<TShader> LoadShaderVGF(const std::string& name, const std::string& vertex_file,
+                                       const std::string& geometry_file,
+                                       const std::string& fragment_file);
+std::shared_ptr<TShader> CreateShaderVGF(const std::string& name, const std::string& vertex_source,
+                                         const std::string& geometry_source,
+                                         const std::string& fragment_source);
+void FreeShader(Handle<TShader> shader);       ///< With its stages.
+int GetShaderProgram(Handle<TShader> shader);  ///< The GL name.
+
+// Stage by stage: create the stages (null on failure), attach them, and link.
+std::shared_ptr<TShader> CreateShaderMaterial(const std::string& name);  ///< Without stages.
+std::shared_ptr<TShaderObject> CreateVertShader(Handle<TShader> shader, const std::string& file);
+std::shared_ptr<TShaderObject> CreateFragShader(Handle<TShader> shader, const std::string& file);
+std::shared_ptr<TShaderObject> CreateVertShaderString(Handle<TShader> shader,
+                                                      const std::string& source);
+std::shared_ptr<TShaderObject> CreateFragShaderString(Handle<TShader> shader,
+                                                      const std::string& source);
+void AttachVertShader(Handle<TShader> shader, Handle<TShaderObject> stage);
+void AttachFragShader(Handle<TShader> shader, Handle<TShaderObject> stage);
+int LinkShader(Handle<TShader> shader);  ///< 1 when it has linked.
+void DeleteVertShader(Handle<TShaderObject> stage);
+void DeleteFragShader(Handle<TShaderObject> stage);
+
+// A null shader takes the present one away.
+void ShadeSurface(Handle<TSurface> surface, Handle<TShader> shader);
+void ShadeMesh(Handle<TMesh> mesh, Handle<TShader> shader);
+void ShadeEntity(Handle<TEntity> entity, Handle<TShader> shader);
+
+void AmbientShader(Handle<TShader> shader);  ///< For every surface that is made from now on.
+/// Points a sampler at a texture. Fill the slots from 0, without gaps.
+std::shared_ptr<TTexture> ShaderTexture(Handle<TShader> shader, Handle<TTexture> texture,
+                                        const std::string& input, int slot = 0);
+/// The same for a 3D texture.
+void ShaderMaterial(Handle<TShader> shader, Handle<TTexture> material, const std::string& input,
+                    int slot = 0);
+
+// Set an input once. A name that the program does not use is ignored.
+void SetFloat(Handle<TShader> shader, const std::string& input, float x);
+void SetFloat2(Handle<TShader> shader, const std::string& input, float x, float y);
+void SetFloat3(Handle<TShader> shader, const std::string& input, float x, float y, float z);
+void SetFloat4(Handle<TShader> shader, const std::string& input, float x, float y, float z,
+               float w);
+void SetInteger(Handle<TShader> shader, const std::string& input, int x);
+void SetInteger2(Handle<TShader> shader, const std::string& input, int x, int y);
+void SetInteger3(Handle<TShader> shader, const std::string& input, int x, int y, int z);
+void SetInteger4(Handle<TShader> shader, const std::string& input, int x, int y, int z, int w);
+
+// Bind an input to variables, which are read at every draw and must outlive the shader's use.
+void UseFloat(Handle<TShader> shader, const std::string& input, float& x);
+void UseFloat2(Handle<TShader> shader, const std::string& input, float& x, float& y);
+void UseFloat3(Handle<TShader> shader, const std::string& input, float& x, float& y, float& z);
+void UseFloat4(Handle<TShader> shader, const std::string& input, float& x, float& y, float& z,
+               float& w);
+void UseInteger(Handle<TShader> shader, const std::string& input, int& x);
+void UseInteger2(Handle<TShader> shader, const std::string& input, int& x, int& y);
+void UseInteger3(Handle<TShader> shader, const std::string& input, int& x, int& y, int& z);
+void UseInteger4(Handle<TShader> shader, const std::string& input, int& x, int& y, int& z, int& w);
+
+/// 0 the model matrix, 1 the view, 2 the projection, 3 model and view together.
+void UseMatrix(Handle<TShader> shader, const std::string& input, int mode);
+/// 0 the entity's world matrix, 1 its inverse.
+void UseEntity(Handle<TShader> shader, const std::string& input, Handle<TEntity> entity,
+               int mode = 0);
+/// Feeds an attribute from a surface, or with null from whichever is drawn: 1 positions, 2 and 3
+/// texture coordinates, 4 normals, 5 colours, 6 colours with alpha.
+void UseSurface(Handle<TShader> shader, const std::string& input, Handle<TSurface> surface,
+                int selector);
+/// Calls these around every draw with the shader; either may be null.
+void ShaderFunction(Handle<TShader> shader, const std::function<void()>& before,
+                    const std::function<void()>& after);
 
 // ---- Animation and bones ----
 
@@ -264,6 +452,13 @@ void LightConeAngles(Handle<TLight> light, float inner, float outer);
 // ---- Particles ----
 
 // ---- Vectors, matrices and quaternions ----
+
+// Each is freed with its last pointer. `TVector`, `TMatrix` and `TQuaternion` are plain values.
+std::shared_ptr<TVecPtr> NewVecPtr();          ///< (0, 0, 0).
+std::shared_ptr<TMatPtr> NewMatPtr();          ///< The identity.
+std::shared_ptr<TQuatPtr> NewQuatPtr();        ///< All zeros.
+float VectorYaw(float x, float y, float z);    ///< 0 along +z, -90 along +x.
+float VectorPitch(float x, float y, float z);  ///< -90 straight up, 0 when level.
 
 // ---- Boxes and spheres ----
 

@@ -174,6 +174,9 @@ public:
     /// Call after writing an array directly.
     void MarkChanged(Changed what);
     void MarkChanged(SurfaceArray array);
+    /// Call on handing out an array that may or may not be written. It counts as changed at the
+    /// next draw, but `reset_vbo` does not show it.
+    void MarkLent(SurfaceArray array);
     /// Makes the buffers hold `Values` and `DrawableCorners`, uploading only what has changed.
     /// The last buffers filled stay bound. Does nothing without a context.
     void UpdateVBO();
@@ -235,6 +238,7 @@ private:
     void UploadIfChanged(SurfaceArray array, std::span<const std::byte> bytes);
 
     int tex_coords1_width_ = kUvWidth;
+    int lent_ = 0;  ///< Bits of `Changed`.
     mutable TriangleCheck check_;
     std::array<std::size_t, kBuffers> uploaded_bytes_{};
 };

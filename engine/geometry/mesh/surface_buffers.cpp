@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <span>
+#include <utility>
 
 #include "engine/core/base/flags.h"
 #include "engine/core/gl/context.h"
@@ -31,8 +32,14 @@ void Surface::MarkChanged(Changed what) {
 
 void Surface::MarkChanged(SurfaceArray array) { MarkChanged(ChangeOf(array)); }
 
+void Surface::MarkLent(SurfaceArray array) {
+    lent_ |= Bits(ChangeOf(array));
+    if (array == SurfaceArray::kTriangles) check_.triangles = TriangleCheck::kUnchecked;
+}
+
 void Surface::UpdateVBO() {
     if (!gl::HasContext()) return;
+    reset_vbo |= std::exchange(lent_, 0);
     if (!vbo_id) {
         vbo_id = decltype(vbo_id)::Generate();
         MarkChanged(Changed::kEverything);
