@@ -5,6 +5,7 @@
 #include "engine/commands/display/gl_states.h"
 #include "engine/commands/entries/world_entries.h"
 #include "engine/commands/wrappers/math/mat_ptr.h"
+#include "engine/commands/wrappers/mesh/mesh.h"
 #include "engine/commands/wrappers/world/use.h"
 #include "engine/core/gl/gl.h"
 #include "engine/geometry/texture/texture.h"
@@ -68,6 +69,7 @@ void TGlobal3D::CheckFramebufferStatus(int target) {
 void TGlobal3D::RenderWorld() {
     platform::FlushGraphics();
     RenderWorldEntry();
+    for (const auto& plane : TMesh::plane_list) TMesh::UpdatePlane(plane);
 }
 
 void TGlobal3D::RenderCamera(Handle<TCamera> camera) { camera->Render(); }
