@@ -2,6 +2,8 @@
 
 // What a fixture calls so that the next test finds the engine as new.
 
+#include <memory>
+
 #include "engine/core/render/anti_alias.h"
 #include "engine/core/scene/light.h"
 #include "engine/core/world/global3d.h"
@@ -14,6 +16,8 @@ inline void FreeEverything() {
     using namespace engine;
     for (Entity* entity : Global3D::root_ent->child_list) entity->FreeEntity();
     Entity::store.Clear();
+    std::destroy_at(Global3D::root_ent);  // A test may have moved or hidden it.
+    std::construct_at(Global3D::root_ent);
     for (Brush* brush : Brush::brush_list) brush->FreeBrush();
     for (Shader* shader : Shader::shader_list) shader->FreeShader();
     ShaderObject::store.Clear();

@@ -5,15 +5,16 @@
 namespace lumora::test {
 namespace {
 
+/// Keeps to views that have a volume: GL answers the others with an error.
 void SetCamera(RandomRun& run) {
     const auto camera = run.Pick<TCamera>();
     switch (run.Int(0, 7)) {
         case 0:
-            return CameraViewport(camera, run.Int(-8, 40), run.Int(-8, 40), run.Int(0, 64),
-                                  run.Int(0, 64));
+            return CameraViewport(camera, run.Int(-8, 40), run.Int(-8, 40), run.Int(1, 64),
+                                  run.Int(1, 64));
         case 1: return CameraClsMode(camera, run.Small(), run.Small());
-        case 2: return CameraRange(camera, run.Float(2), run.Float(500));
-        case 3: return CameraZoom(camera, run.Float(3));
+        case 2: return CameraRange(camera, run.Int(1, 8) / 4.0f, run.Int(3, 500));
+        case 3: return CameraZoom(camera, run.Int(1, 8) / 2.0f);
         case 4: return CameraProjMode(camera, run.Small());
         case 5: return CameraFogMode(camera, run.Small());
         case 6: return CameraProject(camera, run.Float(), run.Float(), run.Float());
