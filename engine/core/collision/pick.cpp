@@ -88,6 +88,7 @@ Entity* EntityPick(const Entity& entity, float range) {
 
 Entity* CameraPick(Camera& camera, float x, float y) {
     camera.project_enabled = 1;
+    if (!camera.HasView()) return Miss();
     const std::optional<Vector> start = Behind(camera, x, y, 0);
     const std::optional<Vector> end = Behind(camera, x, y, 1);
     return start && end ? PickBetween(*start, *end) : Miss();

@@ -14,7 +14,8 @@ Entity* Pick(float x0, float y0, float z0, float x1, float y1, float z1, float r
 Entity* LinePick(float x, float y, float z, float dx, float dy, float dz, float radius = 0);
 /// Along the entity's z axis; `range` is in its own units.
 Entity* EntityPick(const Entity& entity, float range);
-/// Through a pixel of the camera's last picture, counted from the window's top left corner.
+/// Through a pixel of the camera's last picture, counted from the window's top left corner. A
+/// camera that has not rendered yet picks nothing.
 Entity* CameraPick(Camera& camera, float x, float y);
 
 /// 1 when nothing pickable but `destination` lies on the line between the two. Leaves the results

@@ -65,6 +65,7 @@ void Camera::Update() {
     accFrustum(-right, right, -top, top, range_near, range_far, jitter.x, jitter.y, 0, 0, 1);
 
     mod_mat = mat.RigidInverse();
+    has_view_ = true;
     glLoadMatrixf(mod_mat.data());
     ExtractFrustum();
 }

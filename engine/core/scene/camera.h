@@ -111,6 +111,9 @@ public:
     static int VertsRendered();
     static int SurfsRendered();
 
+    /// False until the first `Update`, when `mod_mat` does not tell where the camera is.
+    bool HasView() const { return has_view_; }
+
     int project_enabled = 0;  ///< 1 once the camera has projected or picked.
 
     Matrix mod_mat;   ///< The view of the last `Update`.
@@ -134,6 +137,8 @@ private:
     void ResetView();
     void ClearViewport() const;
     void ApplyFog() const;
+
+    bool has_view_ = false;
 };
 
 }  // namespace lumora::engine
