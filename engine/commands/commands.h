@@ -50,6 +50,8 @@
 #include "engine/commands/wrappers/world/texture_filter.h"
 #include "engine/commands/wrappers/world/use.h"
 #include "engine/commands/wrappers/world/utility.h"
+#include "engine/loaders/wrapped/images/dds.h"
+#include "engine/loaders/wrapped/images/dds_image.h"
 
 #include "platform/display/graphics.h"
 #include "platform/draw2d/draw2d.h"
@@ -343,11 +345,90 @@ void SpriteRenderMode(Handle<TSprite> sprite, int mode);
 
 // ---- Brushes ----
 
+std::shared_ptr<TBrush> CreateBrush(float red = 255, float green = 255, float blue = 255);
+/// A white brush with one texture; null when that cannot be loaded.
+std::shared_ptr<TBrush> LoadBrush(const std::string& file, int flags = TTexture::kDefaultFlags,
+                                  float u_scale = 1, float v_scale = 1);
+std::shared_ptr<TBrush> CopyBrush(Handle<TBrush> brush);
+void FreeBrush(Handle<TBrush> brush);  ///< What it has painted stays as it is.
+void BrushColor(Handle<TBrush> brush, float red, float green, float blue);
+/// All four run from 0 to 1.
+void BrushGLColor(Handle<TBrush> brush, float red, float green, float blue, float alpha);
+void BrushAlpha(Handle<TBrush> brush, float alpha);
+void BrushShininess(Handle<TBrush> brush, float shininess);                ///< From 0 to 1.
+void BrushBlend(Handle<TBrush> brush, int blend);                          ///< As `EntityBlend`.
+void BrushGLBlendFunc(Handle<TBrush> brush, int source, int destination);  ///< GL's blend factors.
+void BrushFX(Handle<TBrush> brush, int fx);                                ///< As `EntityFX`.
+/// `index` is the layer, from 0 to 7.
+void BrushTexture(Handle<TBrush> brush, Handle<TTexture> texture, int frame = 0, int index = 0);
+std::shared_ptr<TTexture> GetBrushTexture(Handle<TBrush> brush, int index = 0);
+
 // ---- Textures: making ----
+
+// `flags` is a sum of 1 colour, 2 alpha from brightness, 4 black is not drawn, 8 mipmapped,
+// 16 clamp u, 32 clamp v, 64 sphere map, 128 cube map, 1024 anisotropic. A failed load gives null.
+// Loading the same file in the same way again gives the same texture, even in place of `into`.
+
+std::shared_ptr<TTexture> LoadTexture(const std::string& file, int flags = TTexture::kDefaultFlags,
+                                      Handle<TTexture> into = nullptr);
+/// Cuts frames, or the six faces of a cube map, from a grid whose cells count from 0.
+std::shared_ptr<TTexture> LoadAnimTexture(const std::string& file, int flags, int frame_width,
+                                          int frame_height, int first_frame, int frame_count,
+                                          Handle<TTexture> into = nullptr);
+/// Stacks the cells of a grid into a 3D texture for `ShaderMaterial`. `first` has no effect.
+std::shared_ptr<TMaterial> LoadMaterial(const std::string& file, int flags, int slice_width,
+                                        int slice_height, int first, int slice_count);
+/// For a transfer to fill. It has one frame, whatever `frames`.
+std::shared_ptr<TTexture> CreateTexture(int width, int height, int flags = TTexture::kDefaultFlags,
+                                        int frames = 1);
+std::shared_ptr<TTexture> NewTexture();  ///< Empty, to be loaded into.
+/// Loads the file once more. `flags` other than 0 replace those of both textures.
+std::shared_ptr<TTexture> CopyTexture(Handle<TTexture> texture, int flags = 0);
+void FreeTexture(Handle<TTexture> texture);  ///< For all its users.
+/// Adds `flags` to every later texture whose file name holds `text`.
+void TextureFilter(const std::string& text, int flags);
+void ClearTextureFilters();  ///< Also the first, which gives every texture flags 1 and 8.
 
 // ---- Textures: settings ----
 
+void TextureFlags(Handle<TTexture> texture, int flags);
+/// 0 replace, 1 decal, 2 multiply, 3 add, 4 dot3, 5 multiply and double, 6 blend, 7 subtract,
+/// 8 interpolate, 9 custom.
+void TextureBlend(Handle<TTexture> texture, int blend);
+void TextureMultitex(Handle<TTexture> texture, float factor);  ///< Its share in blend 8.
+/// Adds one of up to 12 settings to blend 9 and selects that. A `target` of 0 drops them all.
+void TextureGLTexEnvi(Handle<TTexture> texture, int target, int name, int value);
+void TextureGLTexEnvf(Handle<TTexture> texture, int target, int name, float value);
+void TextureCoords(Handle<TTexture> texture, int set);  ///< 0 or 1.
+void ScaleTexture(Handle<TTexture> texture, float u, float v);
+void PositionTexture(Handle<TTexture> texture, float u, float v);
+void RotateTexture(Handle<TTexture> texture, float angle);
+void SetCubeMode(Handle<TTexture> texture, int mode);  ///< 1 reflection map, 2 normal map.
+void TextureAnIsotropic(Handle<TTexture> texture, float level);  ///< An upper bound; 0 is none.
+void GlobalAnIsotropic(float level);                             ///< The same for all textures.
+int TextureWidth(Handle<TTexture> texture);                      ///< Of one frame.
+int TextureHeight(Handle<TTexture> texture);
+int CountMipmaps(Handle<TTexture> texture);  ///< The levels of its size, the largest included.
+std::string TextureName(Handle<TTexture> texture);  ///< Its file.
+
 // ---- Textures: transfers ----
+
+// `pixels` are width x height x 4 bytes of red, green, blue and alpha, the row at v = 0 first. The
+// window is read from its top left corner. `frame` has no effect.
+
+void BufferToTex(Handle<TTexture> texture, const void* pixels, int frame = 0);
+void TexToBuffer(Handle<TTexture> texture, void* pixels, int frame = 0);
+/// `fast` keeps the pixels on the graphics card, and overwrites the texture's scale.
+void BackBufferToTex(Handle<TTexture> texture, int frame = 0, int unused = 0, int fast = 0);
+/// Fit the camera's viewport to the texture first.
+void CameraToTex(Handle<TTexture> texture, Handle<TCamera> camera, int frame = 0);
+/// What the camera sees, or without one the window's depth buffer.
+void DepthBufferToTex(Handle<TTexture> texture, Handle<TCamera> camera = nullptr);
+/// The face of a cube map that transfers concern, from 0 to 5: -X, +Z, +X, -Z, -Y, +Y.
+void SetCubeFace(Handle<TTexture> texture, int face);
+/// Cuts a rectangle out of an image in memory; nothing unless it lies wholly inside.
+void CopyImageRect(int x, int y, int source_width, int source_height, int width, int height,
+                   const void* source, void* destination, int bytes_per_pixel, int flip = 0);
 
 // ---- Shaders ----
 

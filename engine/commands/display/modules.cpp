@@ -5,9 +5,9 @@
 #include "engine/commands/binding/immortal.h"
 #include "engine/commands/display/hardware_info.h"
 #include "engine/commands/entries/world_entries.h"
+#include "engine/loaders/wrapped/images/pixmap_loaders.h"
 #include "platform/display/desktop.h"
 #include "platform/display/graphics_observer.h"
-#include "platform/pixmap/pixmap_loader.h"
 
 namespace lumora {
 namespace {
@@ -24,6 +24,7 @@ int InitEngineBindingModule() {
     if (std::exchange(done, true)) return 0;
 
     static Immortal<ContextWatcher> watcher;
+    RegisterDDSPixmapLoader();
     const platform::DisplayMode desktop = platform::DesktopMode();
     THardwareInfo::ScreenWidth = desktop.width;
     THardwareInfo::ScreenHeight = desktop.height;
@@ -37,7 +38,7 @@ int InitDebugOverlayModule() {
     if (std::exchange(done, true)) return 0;
 
     InitEngineBindingModule();
-    platform::RegisterStandardPixmapLoaders();
+    RegisterPixmapLoaders();
     return 1;
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/commands/entries/world_entries.h"
 #include "engine/core/io/error_line.h"
-#include "engine/geometry/texture/texture.h"
 #include "platform/display/desktop.h"
 #include "platform/display/graphics.h"
 
@@ -52,7 +51,7 @@ void StartWorld(int width, int height) {
     GraphicsInit3DEntry(width, height);
     THardwareInfo::GetInfo();
     *TGlobal3D::vbo_enabled = THardwareInfo::VBOSupport;
-    engine::Texture::AnIsoSupport = THardwareInfo::AnIsoSupport;
+    *TTexture::AnIsoSupport = THardwareInfo::AnIsoSupport;
     TGlobal3D::GL_Version = LeadingNumber(THardwareInfo::OGLVersion);
     TGlobal3D::ambient_shader = nullptr;
 }

@@ -8,6 +8,7 @@ class Brush;
 class Camera;
 class Entity;
 class Light;
+class Material;
 class Mesh;
 class Pivot;
 class Shader;
@@ -15,8 +16,13 @@ class ShaderObject;
 class Sprite;
 class Surface;
 class Texture;
+struct DDS;
 struct Matrix;
 struct Quaternion;
+struct TextureCut;
 struct Vector;
+
+template <class T>
+class Registry;
 
 }  // namespace lumora::engine

@@ -8,6 +8,7 @@ class TBrush;
 class TCamera;
 class TEntity;
 class TLight;
+class TMaterial;
 class TMatPtr;
 class TMesh;
 class TPivot;

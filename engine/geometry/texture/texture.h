@@ -75,8 +75,10 @@ public:
 
     // The steps of a load, for loaders with decoders of their own.
 
-    /// Hands out the listed texture that such a load would only make again, or null.
-    static Texture* Reuse(const std::string& path, int flags, int blend, const TextureCut& cut);
+    /// Hands out the listed texture that such a load would only make again, or null. It takes the
+    /// place of `record`, which is destroyed unless it is listed.
+    static Texture* Reuse(const std::string& path, int flags, const TextureCut& cut,
+                          Texture* record);
     /// Decodes the file into `record` (null: a new one), whatever is listed already.
     static Texture* LoadAnew(const std::string& path, int flags, const TextureCut& cut,
                              Texture* record);

@@ -28,9 +28,9 @@ CellNumbers FaceNumbers(const TextureCut& cut, int cell_count) {
 CellNumbers ConsecutiveNumbers(const TextureCut& cut, int cell_count) {
     const int fewest = cut.kind == TextureCut::Kind::kSlices ? 0 : 1;
     if (cut.first < 0 || cut.count < fewest) return std::nullopt;
-    const int first = cut.overrun == TextureCut::Overrun::kLastCell
-                          ? std::min(cut.first, cell_count - 1)
-                          : cut.first % cell_count;
+    int first = cut.first;
+    if (cut.overrun == TextureCut::Overrun::kWrapAround) first %= cell_count;
+    if (cut.overrun == TextureCut::Overrun::kLastCell) first = std::min(first, cell_count - 1);
     if (cut.count > cell_count - first) return std::nullopt;
     std::vector<int> numbers(cut.count);
     std::iota(numbers.begin(), numbers.end(), first);

@@ -33,7 +33,7 @@ struct TextureCut {
     };
 
     /// What a `first` past the last cell stands for.
-    enum class Overrun { kWrapAround, kLastCell };
+    enum class Overrun { kWrapAround, kLastCell, kFail };
 
     static TextureCut Frames(int width, int height, int first, int count,
                              Overrun overrun = Overrun::kWrapAround);

@@ -30,11 +30,8 @@ bool DecodeInto(Texture& texture, const std::string& path, int flags, const Text
 }
 
 Texture* LoadOrReuse(const std::string& path, int flags, const TextureCut& cut, Texture* record) {
-    const int blend = record ? record->blend : Texture::kDefaultBlend;
-    Texture* const loaded = Texture::Reuse(path, flags, blend, cut);
-    if (!loaded) return Texture::LoadAnew(path, flags, cut, record);
-    if (record && !Texture::tex_list.Contains(*record)) Texture::store.Free(*record);
-    return loaded;
+    Texture* const loaded = Texture::Reuse(path, flags, cut, record);
+    return loaded ? loaded : Texture::LoadAnew(path, flags, cut, record);
 }
 
 TextureCut CutOfImage(int flags, int width, int height, int first, int count) {
@@ -77,13 +74,17 @@ Texture* Texture::Copy(int new_flags) {
     return copy;
 }
 
-Texture* Texture::Reuse(const std::string& path, int flags, int blend, const TextureCut& cut) {
+Texture* Texture::Reuse(const std::string& path, int flags, const TextureCut& cut,
+                        Texture* record) {
+    const int blend = record ? record->blend : kDefaultBlend;
     const int filtered = FilteredFlags(path, flags);
     Texture* const found = tex_list.FindIf([&](const Texture& listed) {
         return listed.Matches(path, filtered, blend) && listed.cut_ == cut &&
                listed.load_context_ == gl::ContextId();
     });
-    if (found) tex_list_all.Append(*found);
+    if (!found) return nullptr;
+    tex_list_all.Append(*found);
+    if (record && !tex_list.Contains(*record)) store.Free(*record);
     return found;
 }
 

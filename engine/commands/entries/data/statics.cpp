@@ -1,12 +1,14 @@
 #include "engine/commands/entries/data/statics.h"
 
 #include "engine/commands/entries/data/member_table.h"
+#include "engine/core/scene/brush.h"
 #include "engine/core/scene/camera.h"
 #include "engine/core/scene/light.h"
 #include "engine/core/scene/pivot.h"
 #include "engine/core/world/global3d.h"
 #include "engine/geometry/mesh/surface.h"
 #include "engine/geometry/shader/shader.h"
+#include "engine/geometry/texture/texture.h"
 
 namespace lumora {
 namespace {
@@ -20,9 +22,11 @@ Storage StaticOf(int id) {
 
 Storage LocateStatic(int class_id, int id) {
     switch (class_id) {
+        case class_id::kBrush: return StaticOf<engine::Brush>(id);
         case class_id::kCamera: return StaticOf<engine::Camera>(id);
         case class_id::kEntity: return StaticOf<engine::Entity>(id);
         case class_id::kLight: return StaticOf<engine::Light>(id);
+        case class_id::kTexture: return StaticOf<engine::Texture>(id);
         case class_id::kWorld: return StaticOf<engine::Global3D>(id);
         default: return {};
     }

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/commands/display/gl_states.h"
+#include "engine/commands/entries/texture_entries.h"
 #include "engine/commands/entries/world_entries.h"
 #include "engine/commands/wrappers/math/mat_ptr.h"
 #include "engine/commands/wrappers/mesh/mesh.h"
 #include "engine/commands/wrappers/world/use.h"
 #include "engine/core/gl/gl.h"
-#include "engine/geometry/texture/texture.h"
 #include "platform/io/debug_log.h"
 
 namespace lumora {
@@ -55,8 +55,8 @@ void TGlobal3D::GraphicsInit() {
     Set3DState();
     glEnableClientState(GL_COLOR_ARRAY);
     glEnable(GL_BLEND);
-    engine::Texture::TextureFilter(
-        "", engine::Bits(engine::TextureFlag::kColor, engine::TextureFlag::kMipmapped));
+    TextureFilterEntry("",
+                       engine::Bits(engine::TextureFlag::kColor, engine::TextureFlag::kMipmapped));
 }
 
 void TGlobal3D::EnableStates() { Enable3DCapabilities(); }
