@@ -37,6 +37,10 @@ void GlSurface::CreateContext() {
     if (!context() || glewInit() != GLEW_OK) {
         throw DisplayError("The graphics driver could not start OpenGL");
     }
+    // Until the first flip, the window would show whatever was on the screen before it.
+    XSetWindowBackground(fl_display, fl_xid(this), BlackPixel(fl_display, fl_screen));
+    XClearWindow(fl_display, fl_xid(this));
+    XFlush(fl_display);
     swap_interval_ = -1;
     glViewport(0, 0, w(), h());
 }

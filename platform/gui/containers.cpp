@@ -1,5 +1,6 @@
 #include "platform/gui/containers.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Group.H>
 #include <FL/fl_draw.H>
@@ -26,6 +27,20 @@ public:
     }
 
 private:
+    int handle(int event) override {
+        if (Fl_Group::handle(event)) return 1;
+        const bool is_tab = event == FL_KEYDOWN && Fl::event_key() == FL_Tab;
+        return is_tab && parent() && parent()->children() == 1 && WrapFocus(Fl::event_shift());
+    }
+
+    /// The toolkit does not lead Tab round from one end to the other of a window's only group.
+    bool WrapFocus(bool backwards) {
+        for (int step = 0; step < children(); ++step) {
+            if (child(backwards ? children() - 1 - step : step)->take_focus()) return true;
+        }
+        return false;
+    }
+
     void draw() override {
         if (damage() & ~FL_DAMAGE_CHILD) DrawFrame();
         draw_children();

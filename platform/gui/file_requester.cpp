@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_File_Input.H>
 
 #include <sstream>
 
@@ -30,6 +31,40 @@ std::string ToolkitFilter(std::string_view filter) {
     return result;
 }
 
+Fl_File_Input* FindNameField(const Fl_Group& group) {
+    for (int index = 0; index < group.children(); ++index) {
+        Fl_Widget* child = group.child(index);
+        auto* field = dynamic_cast<Fl_File_Input*>(child);
+        if (!field && child->as_group()) field = FindNameField(*child->as_group());
+        if (field) return field;
+    }
+    return nullptr;
+}
+
+/// The chooser drops a "/" that is typed first, and so garbles every absolute path that is typed.
+/// This takes the field's changes before the chooser does, and goes to the root folder for it.
+class RootFolderFix {
+public:
+    explicit RootFolderFix(Fl_File_Chooser& chooser) : chooser_(chooser) {
+        Fl_File_Input* field = FindNameField(*chooser.previewButton->window());
+        if (!field) return;
+        chooser_callback_ = field->callback();
+        field->callback(OnChange, this);
+    }
+
+private:
+    static void OnChange(Fl_Widget* widget, void* data) {
+        auto& fix = *static_cast<RootFolderFix*>(data);
+        auto& field = *static_cast<Fl_File_Input*>(widget);
+        if (std::string_view(field.value()) != "/") return fix.chooser_callback_(widget, nullptr);
+        fix.chooser_.directory("/");
+        field.position(field.size());
+    }
+
+    Fl_File_Chooser& chooser_;
+    Fl_Callback* chooser_callback_ = nullptr;
+};
+
 }  // namespace
 
 // This is the toolkit's own chooser. The "native" one may load GTK's, whose filters heed case.
@@ -40,6 +75,7 @@ std::string RequestFile(const std::string& title, std::string_view filter, bool 
     Fl_File_Chooser chooser(initial_path.c_str(), ToolkitFilter(filter).c_str(),
                             save ? Fl_File_Chooser::CREATE : Fl_File_Chooser::SINGLE,
                             title.c_str());
+    RootFolderFix fix(chooser);
     chooser.preview(0);
     chooser.previewButton->hide();
     chooser.show();

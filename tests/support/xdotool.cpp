@@ -28,12 +28,18 @@ std::string Xdotool(std::vector<std::string> arguments) {
     return RunCommand(arguments);
 }
 
+std::string FindWindow(const std::string& title) {
+    return Query({"search", "--onlyvisible", "--name", '^' + title + '$'});
+}
+
+std::string FocusedWindow() { return Query({"getwindowfocus"}); }
+
 std::string FocusWindow(const std::string& title) {
     std::string window;
     const bool focused = WaitUntil([&] {
-        window = Query({"search", "--onlyvisible", "--name", '^' + title + '$'});
+        window = FindWindow(title);
         if (window.empty()) return false;
-        if (Query({"getwindowfocus"}) == window) return true;
+        if (FocusedWindow() == window) return true;
         Query({"windowactivate", window});
         return false;
     });

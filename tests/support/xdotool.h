@@ -10,8 +10,14 @@ namespace lumora::test {
 /// Runs xdotool and gives its output: `Xdotool({"key", "F1"})`. Throws when it fails.
 std::string Xdotool(std::vector<std::string> arguments);
 
-/// Waits for a visible window whose whole title matches the regular expression, gives it the
-/// keyboard focus, and returns its id. Throws when none appears.
+/// The id of a visible window whose whole title matches the regular expression; empty for none.
+std::string FindWindow(const std::string& title);
+
+/// The id of the window that has the keyboard focus; empty for none.
+std::string FocusedWindow();
+
+/// Waits until `FindWindow` finds a window, gives it the keyboard focus, and returns its id.
+/// Throws when none appears.
 std::string FocusWindow(const std::string& title);
 
 /// Clicks at a point of a window's client area.

@@ -1,0 +1,32 @@
+#include "app/dialog/chosen_file.h"
+
+#include <cctype>
+#include <cstddef>
+
+#include "platform/io/path.h"
+
+namespace kelvane {
+
+using namespace lumora::platform;
+
+std::string ChosenFile::Stem() const { return StripExt(path); }
+
+std::string ChosenFile::Extension() const {
+    std::string extension = ExtractExt(path);
+    for (char& letter : extension) {
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    return extension;
+}
+
+std::string ChosenFile::ShortName() const {
+    std::string name = Stem();
+    const std::string folder = CurrentDir();
+    if (folder.empty()) return name;
+    for (std::size_t at = 0; (at = name.find(folder, at)) != std::string::npos;) {
+        name.erase(at, folder.size());
+    }
+    return name;
+}
+
+}  // namespace kelvane

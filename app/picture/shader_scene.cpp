@@ -1,0 +1,58 @@
+#include "app/picture/shader_scene.h"
+
+#include <stdexcept>
+
+namespace kelvane {
+namespace {
+
+using namespace lumora;
+
+constexpr const char* kVertexFile = "shader/base.vert";
+constexpr float kNearPlane = 0.1F;
+constexpr int kColorAndMipmaps = 9;
+constexpr int kSpectrumUnit = 0;
+
+std::shared_ptr<TShader> LoadWorkingShader(const std::string& fragment_file) {
+    auto shader = LoadShader("", kVertexFile, fragment_file);
+    const std::string failures = shader->FailureLog();
+    if (failures.empty()) return shader;
+    FreeShader(shader);
+    throw std::runtime_error("Can't load the shader " + fragment_file + '\n' + failures);
+}
+
+}  // namespace
+
+ShaderScene::ShaderScene(const std::string& fragment_file, int width, int height)
+    : shader_(LoadWorkingShader(fragment_file)),
+      camera_(CreateCamera()),
+      spectrum_(CreateTexture(kSpectrumColumns, kTextureRows, kColorAndMipmaps)) {
+    const auto view_width = static_cast<float>(width);
+    const auto view_height = static_cast<float>(height);
+    CameraRange(camera_, kNearPlane, 2 * view_width);
+
+    const auto sprite = CreateSprite(camera_);
+    ScaleSprite(sprite, view_width, view_height);
+    PositionEntity(sprite, 0, 0, view_height);
+
+    SetFloat2(shader_, "resolution", view_width, view_height);
+    UseFloat(shader_, "time", seconds_);
+    ShaderTexture(shader_, spectrum_, "iChannel0", kSpectrumUnit);
+    ShadeEntity(sprite, shader_);
+}
+
+ShaderScene::~ShaderScene() {
+    FreeEntity(camera_);  // And with it the sprite.
+    FreeShader(shader_);
+    FreeTexture(spectrum_);
+}
+
+void ShaderScene::Render(float seconds) {
+    seconds_ = seconds;
+    RenderWorld();
+}
+
+void ShaderScene::UploadSpectrum(const TextureImage& image) {
+    BufferToTex(spectrum_, image.data());
+}
+
+}  // namespace kelvane
