@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/core/action/action.h"
+#include "engine/core/animation/animation_keys.h"
 #include "engine/core/render/anti_alias.h"
 #include "engine/core/scene/light.h"
 #include "engine/core/world/global3d.h"
@@ -14,12 +16,12 @@ namespace lumora::test {
 
 inline void FreeEverything() {
     using namespace engine;
-    for (Entity* entity : Global3D::root_ent->child_list) entity->FreeEntity();
+    Global3D::ClearWorld();
+    Action::store.Clear();
+    AnimationKeys::store.Clear();
     Entity::store.Clear();
     std::destroy_at(Global3D::root_ent);  // A test may have moved or hidden it.
     std::construct_at(Global3D::root_ent);
-    for (Brush* brush : Brush::brush_list) brush->FreeBrush();
-    for (Shader* shader : Shader::shader_list) shader->FreeShader();
     ShaderObject::store.Clear();
     Texture::store.Clear();
 }
@@ -31,6 +33,7 @@ inline void ResetSettings() {
     Texture::global_aniso = 0;
     engine::AntiAlias(0);
     Light::max_lights = Light::kGlLights;
+    Global3D::anim_speed = 1;
     Global3D::vbo_enabled = 1;
     Global3D::vbo_min_tris = 0;
     Global3D::ambient_red = Global3D::ambient_green = Global3D::ambient_blue =

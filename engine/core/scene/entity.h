@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/core/animation/frame_range.h"
 #include "engine/core/base/object.h"
 #include "engine/core/base/ref.h"
 #include "engine/core/base/registry.h"
@@ -19,6 +21,8 @@
 
 namespace lumora::engine {
 
+class Action;
+class Bone;
 class Camera;
 class Mesh;
 class MeshCollider;
@@ -49,6 +53,8 @@ public:
     static inline Registry<Entity> pick_list;     ///< Those with a `pick_mode`.
     static inline std::array<Registry<Entity>, kCollisionTypes> collision_type_list;
 
+    ~Entity() override;
+
     /// Copies the entity and its subtree under `new_parent`, which may lie inside that subtree.
     /// The copies are shown. Null when this entity cannot be copied; a descendant that cannot is
     /// left out with everything below it.
@@ -67,6 +73,7 @@ public:
     virtual const MeshCollider* CollisionTree(const TreeQuery& /*query*/) { return nullptr; }
 
     /// Null for an entity of another class; cheap enough for the scene walk.
+    virtual Bone* AsBone() { return nullptr; }
     virtual Mesh* AsMesh() { return nullptr; }
     virtual Sprite* AsSprite() { return nullptr; }
 
@@ -209,6 +216,34 @@ public:
         for (Entity* child : child_list) child->ApplyTo(recursive, apply);
     }
 
+    // ---- Animation. A sequence that does not exist changes nothing and yields 0. ----
+
+    /// Plays a sequence from the next world update on, `speed` frames at a time, in an `AnimMode`.
+    /// The first `transition` updates blend the present pose into its first frame.
+    void Animate(int mode = 1, float speed = 1, int sequence = 0, int transition = 0);
+    /// Holds the pose at `time`, counted from the sequence's first frame and wrapped into it.
+    void SetAnimTime(float time, int sequence = 0);
+    int AnimLength() const;
+    /// Within the sequence; 0 while stopped and during a transition.
+    float AnimTime() const;
+    std::optional<FrameRange> Sequence(int sequence) const;
+
+    // These three give the number of the new sequence.
+    /// Names the frames `first` to `last`, counted from the start of `sequence`.
+    int ExtractAnimSeq(int first, int last, int sequence = 0);
+    /// Lengthens a mesh's timeline; the new sequence starts on the old last frame. A still mesh
+    /// instead becomes vertex-animated, with sequence 0 of that length.
+    int AddAnimSeq(int length);
+    /// Lengthens the timeline by that of another hierarchy, whose bones lend their keys to the
+    /// bones of the same name. 0 unless both are animated.
+    int AppendAnimSeq(const Entity& model);
+
+    /// Records the bones' poses as keys. A vertex-animated mesh instead gains a key: its first one,
+    /// moved, then scaled, then turned as the entity is.
+    void SetAnimKey(float frame, int pos_key = 1, int rot_key = 1, int scale_key = 1);
+    /// Appends every bone among the descendants, depth first.
+    void CopyBonesList(std::vector<Ref<Bone>>& bones) const;
+
     // ---- Collisions and picking ----
 
     /// Type 0 takes no part. A negative type also marks this entity, for good, as a target that
@@ -274,9 +309,9 @@ public:
     std::string name;
     std::string class_name;
 
-    int anim = 0;         ///< 0 none, 1 bones, 2 vertex key frames, 64 baked frames.
+    int anim = 0;         ///< An `AnimKind`.
     int anim_render = 0;  ///< 1 once a mesh is drawn from its animation surfaces.
-    int anim_mode = 0;    ///< 0 stopped, 1 loop, 2 ping-pong, 3 once, 4 posed by hand, -1 held.
+    int anim_mode = 0;    ///< An `AnimMode`.
     float anim_time = 0;  ///< The frame, or during a transition the blend factor.
     float anim_speed = 0;
     int anim_seq = 0;
@@ -287,6 +322,8 @@ public:
     int no_seqs = 0;  ///< Not counting sequence 0.
     int anim_update = 0;
     int anim_list = 0;  ///< 1 once the entity has been put on `animate_list`.
+
+    Registry<Action> actions;  ///< Those that move it or follow it; they end with it.
 
     int collision_type = 0;
     float radius_x = 1, radius_y = 1;
@@ -334,6 +371,7 @@ protected:
     virtual bool NamesRootAsParent() const { return false; }
 
     Entity* CopySubtree(Entity* new_parent, Geometry geometry);
+    void SetLocalPosition(const Vector& position);
 
 private:
     template <class Visitor>
@@ -351,7 +389,6 @@ private:
     Entity* ParentOrDefault(Entity* new_parent) const;
     Entity* CopyBranch(Entity* new_parent, Geometry geometry, Copies& copies);
     void TakePlacement(const Entity& source);
-    void SetLocalPosition(const Vector& position);
     void SetWorldPosition(const Vector& position);
     Matrix LocalMatrix() const;
     Matrix InverseLocalMatrix() const;

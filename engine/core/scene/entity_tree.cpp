@@ -1,3 +1,4 @@
+#include "engine/core/action/action.h"
 #include "engine/core/scene/entity.h"
 #include "engine/core/world/global3d.h"
 
@@ -9,6 +10,10 @@ Registry<Entity>& ChildrenOf(Entity* parent) {
 }
 
 }  // namespace
+
+Entity::~Entity() {
+    for (Action* action : actions) action->Finish();
+}
 
 void Entity::EnterScene(std::string_view new_class_name, Entity* new_parent) {
     class_name = new_class_name;

@@ -21,6 +21,15 @@ public:
     static constexpr int kUnknownState = -1;
     static constexpr float kDefaultAmbient = 0.5f;
 
+    /// One step of time: actions, animation, constraints, rigid bodies and last collisions.
+    /// `speed` scales the animation steps only.
+    static void UpdateWorld(float speed = 1);
+    /// The animation step of one entity: poses it, then moves its time on.
+    static void UpdateEntityAnim(Entity& entity);
+    /// Frees every object of the chosen kinds. Collision pairs, constraints and rigid bodies go
+    /// with the entities and shaders with the brushes. Actions are only finished.
+    static void ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
+
     /// Components run from 0 to 255.
     static void AmbientLight(float red, float green, float blue);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <vector>
@@ -16,6 +18,7 @@ namespace lumora::engine {
 class Bone;
 class MeshCollider;
 class Shader;
+struct BakedFrames;
 
 /// The values of `Mesh::shared_surf` and `Mesh::shared_anim_surf`. They only inform: surfaces
 /// live as long as any mesh lists them.
@@ -51,6 +54,7 @@ public:
     /// surfaces of their own.
     Mesh* CopyMesh(Entity* new_parent = nullptr);
     /// The lightest instance: it shares all geometry, has no children and starts at the origin.
+    /// An animation is baked first: from then on this mesh, too, shows whole frames only.
     Mesh* RepeatMesh(Entity* new_parent = nullptr);
 
     // ---- Surfaces ----
@@ -90,6 +94,8 @@ public:
     /// Appends every mesh below `entity` to `target`, in world space. Meshes that share nothing
     /// are transformed in place on the way, so free them afterwards.
     static Mesh* CollapseChildren(Entity& entity, Mesh& target);
+    /// `CollapseChildren` with this mesh's own geometry first. A null `target` means a `NewMesh`.
+    Mesh* CollapseAnimMesh(Mesh* target = nullptr);
     /// Turns the mesh inside out.
     void FlipMesh();
     /// Fills the box that starts at (x, y, z). With a `uniform` of exactly 1 the mesh keeps its
@@ -120,6 +126,25 @@ public:
     void LightMesh(float red, float green, float blue, float range = 0, float x = 0, float y = 0,
                    float z = 0);
 
+    // ---- The skeleton ----
+
+    /// Appends a bone to `bones`. The first one makes a still mesh bone-animated, so build the
+    /// surfaces before it.
+    Bone* CreateBone(Entity* new_parent = nullptr);
+    /// Ties a vertex to up to four bones, counted from 1; a bone of 0 ends the list. Weights are
+    /// used as they are. A `surface` out of range means the last one.
+    void SkinMesh(int surface, int vertex, int bone1, float weight1 = 1, int bone2 = 0,
+                  float weight2 = 0, int bone3 = 0, float weight3 = 0, int bone4 = 0,
+                  float weight4 = 0);
+
+    /// Calls `visit(Surface& base, Surface& pose)` for each surface that has an animation surface.
+    template <class Visitor>
+    void ForEachPose(const Visitor& visit) const {
+        for (std::size_t i = 0; i < std::min(surf_list.size(), anim_surf_list.size()); ++i) {
+            visit(*surf_list[i], *anim_surf_list[i]);
+        }
+    }
+
     // ---- Drawing ----
 
     /// Sets `alpha_enable` from the first see-through surface on, or on all of them when the
@@ -139,8 +164,9 @@ public:
 
     int no_surfs = 0;  ///< The length of `surf_list`, or `kRepeat`.
     SurfaceList surf_list;
-    /// The animated positions of each surface; after baking, one such run for every frame.
-    SurfaceList anim_surf_list;
+    SurfaceList anim_surf_list;  ///< The positions of each surface in the present pose.
+    std::shared_ptr<const BakedFrames> baked_frames;  ///< Shared with repeats and copies.
+    /// Parents before their children. A freed bone leaves a null, so that the numbers stay.
     std::vector<Ref<Bone>> bones;
     Matrix mat_sp;                           ///< What a sprite is drawn with in place of `mat`.
     std::shared_ptr<MeshCollider> col_tree;  ///< Built on demand; repeats share it.
@@ -167,6 +193,7 @@ private:
     Mesh* DuplicateWithoutSurfaces() const;
     void TakeMeshState(const Mesh& source);
     void BorrowSurfaces(Mesh& source);
+    void BakeAnimation();
     /// The size of the bounds; 0 without vertices.
     Vector Extent();
 };

@@ -119,6 +119,12 @@ Mesh* Mesh::CollapseChildren(Entity& entity, Mesh& target) {
     return &target;
 }
 
+Mesh* Mesh::CollapseAnimMesh(Mesh* target) {
+    if (!target) target = NewMesh();
+    if (target != this) AddInWorldSpace(*this, *target);
+    return CollapseChildren(*this, *target);
+}
+
 void Mesh::FlipMesh() {
     for (const auto& surface : EditableSurfaces()) surface->Flip();
     reset_col_tree = 1;

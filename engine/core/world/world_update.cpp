@@ -1,0 +1,18 @@
+#include "engine/core/action/action.h"
+#include "engine/core/collision/collision.h"
+#include "engine/core/physics/constraint.h"
+#include "engine/core/physics/rigid_body.h"
+#include "engine/core/world/global3d.h"
+
+namespace lumora::engine {
+
+void Global3D::UpdateWorld(float speed) {
+    anim_speed = speed;
+    Action::Update();
+    for (Entity* entity : Entity::animate_list) UpdateEntityAnim(*entity);
+    Constraint::UpdateConstraints();
+    RigidBody::UpdateRigidBodies();
+    Collision::UpdateCollisions();
+}
+
+}  // namespace lumora::engine
