@@ -470,7 +470,7 @@ void AmbientShader(Handle<TShader> shader);  ///< For every surface that is made
 std::shared_ptr<TTexture> ShaderTexture(Handle<TShader> shader, Handle<TTexture> texture,
                                         const std::string& input, int slot = 0);
 /// The same for a 3D texture.
-void ShaderMaterial(Handle<TShader> shader, Handle<TTexture> material, const std::string& input,
+void ShaderMaterial(Handle<TShader> shader, Handle<TMaterial> material, const std::string& input,
                     int slot = 0);
 
 // Set an input once. A name that the program does not use is ignored.

@@ -55,7 +55,7 @@ std::shared_ptr<TTexture> ShaderTexture(Handle<TShader> shader, Handle<TTexture>
     return shader->ShaderTexture(texture, input, slot);
 }
 
-void ShaderMaterial(Handle<TShader> shader, Handle<TTexture> material, const std::string& input,
+void ShaderMaterial(Handle<TShader> shader, Handle<TMaterial> material, const std::string& input,
                     int slot) {
     shader->ShaderMaterial(material, input, slot);
 }

@@ -76,6 +76,9 @@ void TMesh::UpdatePlane(Handle<TMesh> plane) {
     // The plane moves with the camera and its texture the other way, so it seems to stand still.
     const float x = camera->EntityX(1);
     const float z = camera->EntityZ(1);
+    if (const std::shared_ptr<TTexture> texture = plane->brush->tex[0]) {
+        texture->PositionTexture(-(x * *texture->u_scale), z * *texture->v_scale);
+    }
     plane->PositionEntity(x, 0, z);
 }
 

@@ -76,7 +76,7 @@ std::shared_ptr<TTexture> TShader::ShaderTexture(Handle<TTexture> texture, const
     return TTexture::CreateObject(ShaderTextureEntry(instance, texture->instance, input, slot));
 }
 
-void TShader::ShaderMaterial(Handle<TTexture> material, const std::string& input, int slot) {
+void TShader::ShaderMaterial(Handle<TMaterial> material, const std::string& input, int slot) {
     ShaderMaterialEntry(instance, material->instance, input, slot);
 }
 

@@ -45,7 +45,7 @@ public:
 
     std::shared_ptr<TTexture> ShaderTexture(Handle<TTexture> texture, const std::string& input,
                                             int slot = 0);
-    void ShaderMaterial(Handle<TTexture> material, const std::string& input, int slot = 0);
+    void ShaderMaterial(Handle<TMaterial> material, const std::string& input, int slot = 0);
 
     void SetFloat(const std::string& input, float x);
     void SetFloat2(const std::string& input, float x, float y);
