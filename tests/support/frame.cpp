@@ -46,14 +46,15 @@ int Frame::Count(const testing::Matcher<Color>& matcher) const {
 }
 
 void Frame::SavePng(const std::filesystem::path& path) const {
-    std::vector<Color> opaque = pixels;
-    for (Color& color : opaque) color.alpha = Color{}.alpha;
+    std::vector<std::uint8_t> opaque;
+    for (const Color& color : pixels)
+        opaque.insert(opaque.end(), {color.red, color.green, color.blue});
 
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = width;
     image.height = height;
-    image.format = PNG_FORMAT_RGBA;
+    image.format = PNG_FORMAT_RGB;
     if (!png_image_write_to_file(&image, path.c_str(), 0, opaque.data(), 0, nullptr)) {
         throw std::runtime_error("Cannot write " + path.string() + ": " + image.message);
     }

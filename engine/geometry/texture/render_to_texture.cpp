@@ -57,7 +57,7 @@ void Texture::FinishRendering() const {
 
 void Texture::CameraToTex(Camera& camera, Stencil stencil) {
     Global3D::camera_in_use = &camera;
-    const auto target = BindForTransfer();
+    const auto target = BindForWriting();
     if (!target || !glGenFramebuffers) return;
     const LevelShape shape{width, height, GL_RGBA8};
     if (IsCubeMap()) {
@@ -87,7 +87,7 @@ void Texture::CameraToTex(Camera& camera, Stencil stencil) {
 
 void Texture::DepthBufferToTex(Camera* camera) {
     if (camera) Global3D::camera_in_use = camera;
-    if (IsCubeMap() || !BindForTransfer()) return;
+    if (IsCubeMap() || !BindForWriting()) return;
     if (!camera) {
         CopyFromWindow(GL_TEXTURE_2D, GL_DEPTH_COMPONENT24);
         return;

@@ -175,6 +175,8 @@ private:
 
     /// Gives the GL target of the image that a transfer concerns, or nothing when there is none.
     std::optional<unsigned> BindForTransfer();
+    /// The same, but refuses a cube map that is not square, as GL would.
+    std::optional<unsigned> BindForWriting();
     void CopyFromWindow(unsigned image_target, unsigned internal_format) const;
     void BindFramebuffer();
     /// Goes back to the window and builds the mip levels of what was rendered.

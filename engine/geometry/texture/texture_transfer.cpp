@@ -35,6 +35,10 @@ std::optional<unsigned> Texture::BindForTransfer() {
     return kFaceTargets[cube_face];
 }
 
+std::optional<unsigned> Texture::BindForWriting() {
+    return IsCubeMap() && width != height ? std::nullopt : BindForTransfer();
+}
+
 void Texture::CopyFromWindow(unsigned image_target, unsigned internal_format) const {
     AllowAllLevels(Target());
     glTexParameteri(Target(), GL_GENERATE_MIPMAP, GL_TRUE);
@@ -43,7 +47,7 @@ void Texture::CopyFromWindow(unsigned image_target, unsigned internal_format) co
 }
 
 void Texture::BufferToTex(const std::uint8_t* pixels) {
-    const auto target = BindForTransfer();
+    const auto target = BindForWriting();
     if (target && pixels) UploadWithMipmaps(*target, pixels, width, height);
 }
 
@@ -63,7 +67,7 @@ void Texture::TexToBuffer(std::uint8_t* pixels) {
 }
 
 void Texture::BackBufferToTex(bool fast) {
-    const auto target = BindForTransfer();
+    const auto target = BindForWriting();
     if (!target) return;
     if (IsCubeMap()) {
         CopyFromWindow(*target, GL_RGBA8);

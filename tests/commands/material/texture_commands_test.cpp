@@ -1,0 +1,232 @@
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/io/path.h"
+#include "platform/pixmap/pixmap_loader.h"
+#include "tests/commands/command_test.h"
+#include "tests/support/captured_output.h"
+#include "tests/support/dds_files.h"
+#include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/texture_images.h"
+
+namespace lumora::test {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+constexpr int kAlpha = 2;
+constexpr int kMasked = 4;
+constexpr int kCube = 128;
+
+class TextureCommandTest : public CommandTest {
+protected:
+    static std::vector<Color> Texels(unsigned name, GLenum target = GL_TEXTURE_2D) {
+        return ReadTexture(target, name).pixels;
+    }
+
+    TempFolder folder;
+    const std::string grid = folder.Write("grid.tga", MakeTgaFile(NumberedCells(3, 2, 4)));
+    const std::string damaged = folder.Write("damaged.png", "not an image");
+};
+
+/// What holds for both loaders; the parameter is the switch of `LibraryTextures`.
+class EitherLoaderTest : public TextureCommandTest, public testing::WithParamInterface<int> {
+protected:
+    EitherLoaderTest() { LibraryTextures(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EitherLoaderTest, testing::Values(0, 1),
+                         [](const auto& test) { return test.param ? "Engine" : "Wrapper"; });
+
+TEST_P(EitherLoaderTest, EachFrameOfAStripCanBeShown) {
+    const auto strip = LoadAnimTexture(grid, 0, 4, 4, 4, 2);
+    ASSERT_TRUE(strip);
+    EXPECT_THAT(
+        (std::array{*strip->width, *strip->no_frames, strip->no_mipmaps[0], strip->gltex.size()}),
+        ElementsAre(4, 2, 3, 2));
+    const auto quad = CreateQuad();
+    PositionEntity(quad, 0, 0, 2);
+    for (const int frame : {0, 1}) {
+        EntityTexture(quad, strip, frame);
+        EXPECT_THAT(RenderMiddle(), IsColor(CellColor(4 + frame)));
+    }
+}
+
+TEST_P(EitherLoaderTest, CubeMapsAndTheirCopiesFollowTheFaceTables) {
+    TextureFaces(5, 4, 3, 2, 1, 0);
+    const auto copy = CopyTexture(LoadAnimTexture(grid, kCube, 4, 4, 0, 1));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(Texels(*copy->texture, GL_TEXTURE_CUBE_MAP_NEGATIVE_X),
+              std::vector(16, CellColor(5)));
+    EXPECT_EQ(Texels(*copy->texture, GL_TEXTURE_CUBE_MAP_POSITIVE_Y),
+              std::vector(16, CellColor(1)));
+    EXPECT_EQ(TextureWidth(copy), GetParam() ? 12 : 4);
+}
+
+TEST_P(EitherLoaderTest, ALoadGivesTheLiveWrapperOfTheTextureThatHoldsTheImage) {
+    const auto first = NewTexture();
+    const auto second = NewTexture();
+    EXPECT_EQ(LoadTexture(grid, 0, first), first);
+    EXPECT_EQ(LoadTexture(grid, 0, second), first);
+    EXPECT_EQ(LoadTexture(grid, 0, first), first);
+    EXPECT_EQ(LoadTexture(grid, 0, second), nullptr);
+    EXPECT_THAT((std::array{first->exists, second->exists, TTexture::tex_list.size(),
+                            TTexture::tex_list_all.size(), TTexture::tex_map.size()}),
+                ElementsAre(1, 0, 1, 3, 1));
+    EXPECT_NE(LoadAnimTexture(grid, 0, 4, 4, 0, 2), first);
+
+    const unsigned name = *first->texture;
+    FreeTexture(first);
+    EXPECT_FALSE(glIsTexture(name) || first->pixmap || TextureWidth(first));
+    EXPECT_EQ(TTexture::tex_list_all.size(), 1);
+}
+
+TEST_P(EitherLoaderTest, AFailedLoadOrCopyGivesNullAndChangesNothing) {
+    const auto kept = LoadTexture(grid, 0);
+    CaptureStdout([&] {
+        EXPECT_FALSE(LoadTexture(folder.PathOf("missing.png")));
+        EXPECT_FALSE(LoadTexture(damaged));
+        EXPECT_FALSE(LoadTexture(damaged, 0, kept));
+        EXPECT_FALSE(LoadTexture(grid, kCube));
+        EXPECT_FALSE(LoadAnimTexture(grid, 0, 4, 4, 5, 2, kept));
+        EXPECT_FALSE(LoadAnimTexture(grid, 0, 0, 4, 0, 2));
+        EXPECT_FALSE(CopyTexture(kept, kCube));
+    });
+    EXPECT_EQ(TextureName(kept), grid);
+    EXPECT_THAT((std::array{*kept->flags, *kept->width, TTexture::tex_list_all.size(),
+                            TTexture::tex_map.size()}),
+                ElementsAre(9, 12, 1, 1));
+}
+
+TEST_P(EitherLoaderTest, ACopyHasItsOwnImageAndPassesItsFlagsBack) {
+    const auto source = LoadTexture(grid, 0);
+    TextureBlend(source, 3);
+    EXPECT_NE(*CopyTexture(source)->texture, *source->texture);
+    const auto copy = CopyTexture(source, kMasked);
+    EXPECT_THAT((std::array{*source->flags, *copy->flags, *copy->blend, *copy->width}),
+                ElementsAre(4, 13, 3, 12));
+}
+
+TEST_F(TextureCommandTest, TheAlphaFlagSparesAnImageWithAlphaOfItsOwn) {
+    const Frame image{2, 1, {{0, 0, 0, 200}, {10, 20, 32, 100}}};
+    const std::string with_alpha = folder.Write("a.tga", MakeTgaFile(image));
+    const std::string without = folder.PathOf("a.png");
+    image.SavePng(without);
+    EXPECT_EQ(Texels(*LoadTexture(with_alpha, kAlpha)->texture), image.pixels);
+    EXPECT_THAT(Texels(*LoadTexture(without, kAlpha)->texture),
+                ElementsAre(Color{0, 0, 0, 0}, Color{10, 20, 32, 20}));
+    const auto masked = LoadTexture(with_alpha, kMasked);
+    EXPECT_THAT(Texels(*masked->texture), ElementsAre(Color{0, 0, 0, 0}, image.pixels[1]));
+    EXPECT_EQ(masked->pixmap->ReadPixel(0, 0), 0u);
+}
+
+TEST_F(TextureCommandTest, ASingleCellIsNeverReusedAndAFirstCellPastTheEndIsTheLast) {
+    const auto cell = LoadAnimTexture(grid, 0, 4, 4, 99, 1);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(Texels(*cell->texture), std::vector(16, CellColor(5)));
+    EXPECT_NE(LoadAnimTexture(grid, 0, 4, 4, 99, 1), cell);
+}
+
+TEST_F(TextureCommandTest, FilesAreFoundByBareNameAndInArchivesAndTheLogTellsTheRest) {
+    const platform::ScopedWorkingDirectory inside(folder.path().string());
+    const CapturedLog log;
+    const auto found = LoadTexture("C:\\art\\grid.tga");
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(std::filesystem::equivalent(found->file_abs.str(), grid));
+    LoadTexture("grid.tga");
+    LoadTexture("damaged.png");
+    LoadTexture("some/missing.png");
+    EXPECT_THAT(log.lines, ElementsAre(" Texture already exists: grid.tga",
+                                       " No pixmap texture loaded: damaged.png",
+                                       " Invalid texture stream: missing.png"));
+    EXPECT_EQ(TTexture::FileAbs(grid), grid);
+
+    RunCommand({"zip", "-qm", "art.zip", "grid.tga"});
+    EXPECT_EQ(TextureWidth(LoadTexture("zip::art.zip/grid.tga")), 12);
+}
+
+TEST_F(TextureCommandTest, DdsIsKnownByItsContentAndLeavesNoRecordBehind) {
+    const auto stray =
+        platform::LoadPixmap(folder.Write("stray.dds", MakeDdsFile({}, CellColor(0))));
+    const auto flat =
+        LoadTexture(folder.Write("skin.png", MakeDdsFile({DdsKind::kDxt5}, CellColor(1))));
+    EXPECT_EQ(*flat->format, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT);
+    EXPECT_EQ(Texels(*flat->texture), std::vector(16, CellColor(1)));
+    EXPECT_EQ(*LoadTexture(folder.Write("plain.dds", MakeTgaFile(NumberedCells(1, 1, 2))))->format,
+              0);
+
+    const std::string sky =
+        folder.Write("sky.dds", MakeDdsFile({DdsKind::kBgr, 2, 2, 1, true},
+                                            [](DdsPixel at) { return CellColor(at.face); }));
+    for (const int flags : {0, kCube}) {
+        const auto cube = LoadTexture(sky, flags);
+        EXPECT_THAT((std::array{*cube->flags & kCube, *cube->width, *cube->height}),
+                    ElementsAre(kCube, 2, 2));
+        EXPECT_EQ(Texels(*cube->texture, GL_TEXTURE_CUBE_MAP_POSITIVE_Y),
+                  std::vector(4, CellColor(2)));
+    }
+    EXPECT_FALSE(LoadAnimTexture(folder.PathOf("skin.png"), 0, 8, 8, 0, 2));
+
+    ASSERT_THAT(TDDS::dds_list, ElementsAre(TDDS::OfPixmap(stray)));
+    TDDS::OfPixmap(stray)->FreeDDS();
+}
+
+TEST_F(TextureCommandTest, AMaterialGetsAWrapperOfItsOwnType) {
+    const auto material = LoadMaterial(grid, 0, 4, 4, 0, 6);
+    ASSERT_TRUE(material);
+    EXPECT_EQ(ReadTexture(GL_TEXTURE_3D, *material->texture), NumberedCells(1, 6, 4));
+    ClearWorld();
+    EXPECT_FALSE(material->instance);
+}
+
+TEST_F(TextureCommandTest, RenderToTextureWorksAlikeOnOldDrivers) {
+    const auto other = CreateCamera();
+    CameraClsColor(camera, 10, 200, 30);
+    for (const float version : {2.1f, 1.5f}) {
+        TGlobal3D::GL_Version = version;
+        const auto texture = CreateTexture(kSize, kSize);
+        CameraToTex(texture, camera);
+        std::vector<Color> pixels(kSize * kSize);
+        TexToBuffer(texture, pixels.data());
+        EXPECT_THAT(pixels, Each(IsColor(10, 200, 30)));
+        EXPECT_NE(texture->framebuffer[0], 0u);
+
+        DepthBufferToTex(texture, camera);
+        std::vector<float> depths(kSize * kSize);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+        EXPECT_THAT(depths, Each(1));
+        EXPECT_EQ(TGlobal3D::camera_in_use, version < 2 ? camera : other);
+    }
+}
+
+TEST_F(TextureCommandTest, TheBackBufferIncludesWhatWasJustDrawnIn2D) {
+    BeginMax2D();
+    SetColor(255, 255, 255);
+    DrawRect(0, 0, 2, 1);
+    const auto texture = CreateTexture(2, 2);
+    BackBufferToTex(texture);
+    EndMax2D();
+    const auto white = IsColor(255, 255, 255), black = IsColor(0, 0, 0);
+    EXPECT_THAT(Texels(*texture->texture), ElementsAre(white, white, black, black));
+}
+
+TEST(TexturePixmaps, AreMeasuredMaskedAndEnlarged) {
+    const auto pixmap = platform::CreatePixmap(3, 4, platform::PixelFormat::kBgra8888);
+    EXPECT_EQ(TTexture::CheckAlpha(pixmap), kMasked);
+    pixmap->WritePixel(0, 0, 0xFF102030);
+    EXPECT_EQ(TTexture::CheckAlpha(pixmap), kAlpha);
+    EXPECT_EQ(TTexture::ApplyAlpha(pixmap)->ReadPixel(0, 0), 0x20102030u);
+    EXPECT_EQ(TTexture::ApplyMask(pixmap, 0x30, 0x20, 0x10)->ReadPixel(0, 0), 0x00102030u);
+
+    const auto enlarged = TTexture::AdjustPixmap(pixmap);
+    EXPECT_THAT((std::array{enlarged->width(), enlarged->height()}), ElementsAre(4, 4));
+    EXPECT_EQ(TTexture::AdjustPixmap(enlarged), enlarged);
+    EXPECT_THAT((std::array{TTexture::Pow2Size(0), TTexture::Pow2Size(300)}), ElementsAre(1, 512));
+}
+
+}  // namespace
+}  // namespace lumora::test
