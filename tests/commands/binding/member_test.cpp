@@ -4,7 +4,6 @@
 
 #include "engine/core/scene/camera.h"
 #include "engine/core/scene/light.h"
-#include "engine/geometry/mesh/mesh.h"
 #include "tests/commands/command_test.h"
 
 namespace lumora::test {
@@ -74,7 +73,7 @@ TEST_F(Members, AnItemEntryAdvancesItsCursorEvenPastTheEnd) {
 using MemberWrites = CommandTest;
 
 TEST_F(MemberWrites, ChangeThePicture) {
-    const auto quad = TMesh::CreateObject(engine::Mesh::CreateQuad());
+    const auto quad = CreateQuad();
     PositionEntity(quad, 0, 0, 3);
     ASSERT_THAT(RenderMiddle(), IsColor(255, 255, 255));
 

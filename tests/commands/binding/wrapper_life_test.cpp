@@ -109,7 +109,7 @@ TEST_F(WrapperLife, BirthAndDeathAreLoggedTypeByType) {
     FreeEntity(CreatePivot());
     TGlobal3D::Log_New = TGlobal3D::Log_Del = 1;
     LightRange(nullptr, 1);
-    TSprite::CreateObject(engine::Sprite::CreateSprite());
+    CreateSprite();
     ClearWorld();
     EXPECT_THAT(log.lines, ElementsAre(" New TEntity", " New TMesh", " New TSprite", " Del TSprite",
                                        " Del TMesh", " Del TEntity"));
@@ -121,7 +121,7 @@ std::vector<std::shared_ptr<Wrapper>> held_by_a_global;
 void ExitWithALiveWorld(bool close_graphics) {
     static std::shared_ptr<TEntity> made_before_the_display;
     OpenGraphics3D(64, 64);
-    const auto cube = TMesh::CreateObject(engine::Mesh::CreateCube(CreateCamera()->instance));
+    const auto cube = CreateCube(CreateCamera());
     PositionEntity(cube, 0, 0, 5);
     RenderWorld();  // Gives the cube GL buffers.
     made_before_the_display = CopyEntity(cube);

@@ -4,7 +4,6 @@
 #include <sstream>
 #include <string>
 
-#include "engine/geometry/mesh/mesh.h"
 #include "platform/io/path.h"
 #include "tests/commands/command_test.h"
 #include "tests/support/captured_output.h"
@@ -55,7 +54,7 @@ TEST_F(Display, TheWorldOutlivesItsDisplay) {
     ASSERT_EQ(OpenGraphics3D(64, 64), 1);
     CreateCamera();
     CreateLight();
-    PositionEntity(TMesh::CreateObject(engine::Mesh::CreateCube()), 0, 0, 4);
+    PositionEntity(CreateCube(), 0, 0, 4);
     RenderWorld();
     const Frame before = ReadFrame();
     ASSERT_EQ(OpenGraphics3D(64, 64), 1);
