@@ -24,6 +24,7 @@
 #include "engine/commands/display/modules.h"
 #include "engine/commands/display/zorva2d.h"
 
+#include "engine/commands/wrappers/collision/pick.h"
 #include "engine/commands/wrappers/material/brush.h"
 #include "engine/commands/wrappers/material/texture.h"
 
@@ -516,7 +517,61 @@ void ShaderFunction(Handle<TShader> shader, const std::function<void()>& before,
 
 // ---- Collisions ----
 
+/// From now on `UpdateWorld` keeps the entities of one type out of those of another, on their way
+/// from where they were last drawn. `method`, for the targets: 1 sphere, 2 polygons, 3 box.
+/// `response`: 1 stop, 2 slide, 3 slide but not down slopes.
+void Collisions(int source_type, int target_type, int method, int response);
+void ClearCollisions();  ///< Undoes every `Collisions`.
+/// One such test, at once. The next `UpdateWorld` then leaves all collisions out.
+void CollideEntity(Handle<TEntity> entity, Handle<TEntity> other, int method, int response);
+/// From 1 to 99; 0 is none. Negate it for a mesh that moves and shall push others.
+void EntityType(Handle<TEntity> entity, int type, int recursive = 0);
+int GetEntityType(Handle<TEntity> entity);
+/// The ellipsoid as which it moves; 0 for `vertical` makes a sphere.
+void EntityRadius(Handle<TEntity> entity, float horizontal, float vertical = 0);
+/// The box as which it is hit or picked. It turns with the entity but does not scale.
+void EntityBox(Handle<TEntity> entity, float x, float y, float z, float width, float height,
+               float depth);
+void ResetEntity(Handle<TEntity> entity);  ///< After a jump: forgets the way here.
+/// An entity of that type that it has hit or been hit by.
+std::shared_ptr<TEntity> EntityCollided(Handle<TEntity> entity, int type);
+
+// What it hit in the last update. `index` counts from 1, the latest hit first.
+int CountCollisions(Handle<TEntity> entity);
+float CollisionX(Handle<TEntity> entity, int index);
+float CollisionY(Handle<TEntity> entity, int index);
+float CollisionZ(Handle<TEntity> entity, int index);
+float CollisionNX(Handle<TEntity> entity, int index);  ///< The normal.
+float CollisionNY(Handle<TEntity> entity, int index);
+float CollisionNZ(Handle<TEntity> entity, int index);
+float CollisionTime(Handle<TEntity> entity, int index);  ///< From 0 to 1 along the move.
+std::shared_ptr<TEntity> CollisionEntity(Handle<TEntity> entity, int index);
+std::shared_ptr<TSurface> CollisionSurface(Handle<TEntity> entity, int index);
+int CollisionTriangle(Handle<TEntity> entity, int index);
+
 // ---- Picking ----
+
+/// 0 not pickable, 1 as a sphere, 2 by its polygons, 3 as a box. `obscurer` is only stored.
+void EntityPickMode(Handle<TEntity> entity, int mode, int obscurer = 1);
+/// The nearest pickable entity at that pixel of the camera's last picture.
+std::shared_ptr<TEntity> CameraPick(Handle<TCamera> camera, float x, float y);
+std::shared_ptr<TEntity> EntityPick(Handle<TEntity> entity, float range);  ///< Along its z axis.
+std::shared_ptr<TEntity> LinePick(float x, float y, float z, float dx, float dy, float dz,
+                                  float radius = 0);
+/// 1 when nothing else that is pickable lies between the two.
+int EntityVisible(Handle<TEntity> source, Handle<TEntity> destination);
+
+// What the last pick hit. A miss changes only the entity and the time.
+float PickedX();
+float PickedY();
+float PickedZ();
+float PickedNX();  ///< The normal.
+float PickedNY();
+float PickedNZ();
+float PickedTime();  ///< From 0 to 1 along the line.
+std::shared_ptr<TEntity> PickedEntity();
+std::shared_ptr<TSurface> PickedSurface();
+int PickedTriangle();
 
 // ---- Shadows ----
 

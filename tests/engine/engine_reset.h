@@ -6,6 +6,7 @@
 
 #include "engine/core/action/action.h"
 #include "engine/core/animation/animation_keys.h"
+#include "engine/core/collision/collision.h"
 #include "engine/core/render/anti_alias.h"
 #include "engine/core/scene/light.h"
 #include "engine/core/world/global3d.h"
@@ -33,6 +34,7 @@ inline void ResetSettings() {
     Texture::global_aniso = 0;
     engine::AntiAlias(0);
     Light::max_lights = Light::kGlLights;
+    Collision::collisions_done = 0;
     Global3D::anim_speed = 1;
     Global3D::vbo_enabled = 1;
     Global3D::vbo_min_tris = 0;

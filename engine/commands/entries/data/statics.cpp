@@ -1,5 +1,6 @@
 #include "engine/commands/entries/data/statics.h"
 
+#include "engine/commands/entries/data/collision_data.h"
 #include "engine/commands/entries/data/member_table.h"
 #include "engine/core/scene/brush.h"
 #include "engine/core/scene/camera.h"
@@ -24,10 +25,12 @@ Storage LocateStatic(int class_id, int id) {
     switch (class_id) {
         case class_id::kBrush: return StaticOf<engine::Brush>(id);
         case class_id::kCamera: return StaticOf<engine::Camera>(id);
+        case class_id::kCollision: return StaticOf<CollisionStatics>(id);
         case class_id::kEntity: return StaticOf<engine::Entity>(id);
         case class_id::kLight: return StaticOf<engine::Light>(id);
         case class_id::kTexture: return StaticOf<engine::Texture>(id);
         case class_id::kWorld: return StaticOf<engine::Global3D>(id);
+        case class_id::kPick: return StaticOf<PickStatics>(id);
         default: return {};
     }
 }

@@ -52,6 +52,8 @@ public:
     float MeshDepth() const;
     /// Brings `min_x` to `max_z` up to date.
     void GetBounds();
+    /// Builds the collision tree now, which the first pick or collision would otherwise do.
+    void TreeCheck();
 
     // ---- Editing the vertices ----
 

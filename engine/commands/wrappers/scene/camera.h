@@ -24,6 +24,7 @@ public:
     void CameraFogColor(float red, float green, float blue);
     void CameraFogRange(float near_distance, float far_distance);
 
+    std::shared_ptr<TEntity> CameraPick(float x, float y);
     void CameraProject(float x, float y, float z);
     static float ProjectedX();
     static float ProjectedY();

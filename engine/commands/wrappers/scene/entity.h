@@ -126,6 +126,34 @@ public:
     /// 1 when the entity or one of its ancestors is hidden.
     int Hidden() const;
 
+    // ---- Collisions. Impacts count from 1. ----
+
+    void EntityType(int type, int recursive = 0);
+    int GetEntityType() const;
+    void EntityRadius(float horizontal, float vertical = 0);
+    void EntityBox(float x, float y, float z, float width, float height, float depth);
+    void ResetEntity();
+    std::shared_ptr<TEntity> EntityCollided(int type) const;
+    int CountCollisions() const;
+    float CollisionX(int index) const;
+    float CollisionY(int index) const;
+    float CollisionZ(int index) const;
+    float CollisionNX(int index) const;
+    float CollisionNY(int index) const;
+    float CollisionNZ(int index) const;
+    float CollisionTime(int index) const;
+    std::shared_ptr<TEntity> CollisionEntity(int index) const;
+    std::shared_ptr<TSurface> CollisionSurface(int index) const;
+    int CollisionTriangle(int index) const;
+
+    // ---- Picking ----
+
+    void EntityPickMode(int mode, int obscures = 1);
+    std::shared_ptr<TEntity> EntityPick(float range) const;
+    static std::shared_ptr<TEntity> LinePick(float x, float y, float z, float dx, float dy,
+                                             float dz, float radius = 0);
+    static int EntityVisible(Handle<TEntity> source, Handle<TEntity> destination);
+
     // ---- Fields. The numbers are member ids. ----
 
     static constexpr TPtrMap<TEntity> ent_map{};

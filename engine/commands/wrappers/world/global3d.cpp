@@ -83,7 +83,11 @@ void TGlobal3D::AntiAlias(int passes) { AntiAliasEntry(passes); }
 void TGlobal3D::MSAntiAlias(int flag) { MSAntiAliasEntry(flag); }
 
 void TGlobal3D::ClearWorld(int entities, int brushes, int textures) {
-    if (entities) FreeEntitiesEntry();
+    if (entities) {
+        DropCollisionPivots();
+        FreeEntitiesEntry();
+        ClearCollisions();
+    }
     if (brushes) FreeBrushesEntry();
     if (textures) FreeTexturesEntry();
 }

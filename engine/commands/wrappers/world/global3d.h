@@ -33,6 +33,15 @@ public:
     static void AntiAlias(int passes);
     static void MSAntiAlias(int flag);
 
+    static void Collisions(int source_type, int target_type, int method, int response);
+    static void ClearCollisions();
+    /// Gives wrappers to the pivots that the engine makes at its first collision update.
+    static void WrapCollisionPivots();
+    /// Frees them if they are wrapped. The next world update makes new ones.
+    static void FreeCollisionPivots();
+    /// Frees them in any case.
+    static void DropCollisionPivots();
+
     /// Shaders stay.
     static void ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
     /// Frees the wrapped entities whose `parent` is null, in up to `passes` + 1 walks, and leaves
@@ -60,8 +69,19 @@ public:
     static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 19> fx1{};
     static constexpr StaticMember<StaticIntEntry, class_id::kWorld, 20> fx2{};
 
+    template <int kId>
+    using CollisionPivot =
+        StaticObject<TPivot, StaticObjectEntry, class_id::kCollision, kId, Unwrapped::kSkip>;
+    static constexpr CollisionPivot<8> piv1o{};
+    static constexpr CollisionPivot<9> piv1{};
+    static constexpr CollisionPivot<10> piv11{};
+    static constexpr CollisionPivot<11> piv111{};
+    static constexpr CollisionPivot<12> piv2o{};
+    static constexpr CollisionPivot<13> piv2{};
+
     // ---- The command layer's own ----
 
+    static inline int pivots_exist = 0;  ///< 1 while the collision pivots are wrapped.
     static inline Remembered<TCamera>
         camera_in_use;  ///< The one last made, shown or rendered to a texture.
     static inline Remembered<TShader> ambient_shader;
