@@ -3,14 +3,18 @@
 /// The engine classes whose addresses cross the entry points.
 namespace lumora::engine {
 
+class Action;
+class AnimationKeys;
 class Bone;
 class Brush;
 class Camera;
+class Constraint;
 class Entity;
 class Light;
 class Material;
 class Mesh;
 class Pivot;
+class RigidBody;
 class Shader;
 class ShaderObject;
 class Sprite;
@@ -22,6 +26,8 @@ struct Quaternion;
 struct TextureCut;
 struct Vector;
 
+template <class T>
+class Ref;
 template <class T>
 class Registry;
 

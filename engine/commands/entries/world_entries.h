@@ -27,6 +27,13 @@ void FreeBrushesEntry();
 /// The loaded ones.
 void FreeTexturesEntry();
 
+inline void UpdateWorldEntry(float speed) { engine::Global3D::UpdateWorld(speed); }
+
+/// The engine's own reset, which also frees shaders, constraints and rigid bodies.
+inline void ClearWorldEntry(bool entities, bool brushes, bool textures) {
+    engine::Global3D::ClearWorld(entities, brushes, textures);
+}
+
 inline void AntiAliasEntry(int passes) { engine::AntiAlias(passes); }
 
 inline void AmbientLightEntry(float red, float green, float blue) {

@@ -2,6 +2,8 @@
 
 namespace lumora {
 
+void UpdateWorld(float anim_speed) { TGlobal3D::UpdateWorld(anim_speed); }
+
 void RenderWorld() { TGlobal3D::RenderWorld(); }
 
 void ClearWorld(int entities, int brushes, int textures) {

@@ -3,6 +3,7 @@
 // The wrapper types that name one another in their headers.
 namespace lumora {
 
+class TAnimationKeys;
 class TBone;
 class TBrush;
 class TCamera;

@@ -66,11 +66,6 @@ void Action::FreeAction() {
     if (finished_list.Contains(*this)) store.Free(*this);
 }
 
-void Action::Abandon() {
-    abandoned_ = true;
-    FreeAction();
-}
-
 bool Action::WaitsFor(const Action& other) const {
     if (other.chained_list.empty()) return false;  // Keeps the building of a long chain linear.
     for (const Action* earlier = predecessor_; earlier; earlier = earlier->predecessor_) {

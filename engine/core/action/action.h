@@ -57,9 +57,8 @@ public:
     void Finish();
     /// Finishes the action, and destroys it if it is on `finished_list` already.
     void FreeAction();
-    /// Like `FreeAction`, for a holder who will not call again: an action that is not yet on
-    /// `finished_list` is destroyed when it gets there.
-    void Abandon();
+    /// Nobody will free the action later, so it is destroyed as soon as it reaches `finished_list`.
+    void Abandon() { abandoned_ = true; }
 
     int act = 0;  ///< An `ActionType`.
     Ref<Entity> ent;

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/commands/entries/data/member_table.h"
+#include "engine/core/animation/bone.h"
 #include "engine/geometry/mesh/mesh.h"
 #include "engine/geometry/mesh/sprite.h"
 
@@ -63,16 +64,22 @@ engine::SurfaceList* Surfaces(Entity* mesh, int list) {
     return Locate<Mesh>(mesh, list).Field<engine::SurfaceList>();
 }
 
+template <class Pointer, class Item>
+Item* NextItem(const std::vector<Pointer>* items, int* cursor, Item* fallback) {
+    if (!items || !cursor) return fallback;
+    const auto place = static_cast<std::size_t>((*cursor)++);
+    if (items->empty()) return fallback;
+    return (place < items->size() ? (*items)[place] : items->back()).get();
+}
+
+bool IsBone(Entity* entity) { return entity && entity->AsBone(); }
+
 }  // namespace
 
 int MeshListCountEntry(Entity* mesh, int list) { return Locate<Mesh>(mesh, list).ListCount(); }
 
 Surface* MeshListItemEntry(Entity* mesh, int list, int* cursor, Surface* fallback) {
-    const engine::SurfaceList* const surfaces = Surfaces(mesh, list);
-    if (!surfaces || !cursor) return fallback;
-    const auto place = static_cast<std::size_t>((*cursor)++);
-    if (surfaces->empty()) return fallback;
-    return (place < surfaces->size() ? (*surfaces)[place] : surfaces->back()).get();
+    return NextItem(Surfaces(mesh, list), cursor, fallback);
 }
 
 void MeshListAddEntry(Entity* mesh, int list, Surface* surface) {
@@ -83,6 +90,36 @@ void MeshListAddEntry(Entity* mesh, int list, Surface* surface) {
 void MeshListRemoveEntry(Entity* mesh, int list, Surface* surface) {
     engine::SurfaceList* const surfaces = Surfaces(mesh, list);
     if (surfaces && surface) surface->RemoveFrom(*surfaces);
+}
+
+BoneArray* MeshBonesEntry(Entity* mesh, int list) {
+    return Locate<Mesh>(mesh, list).Field<BoneArray>();
+}
+
+BoneArray* MeshBonesResizeEntry(Entity* mesh, int list, int count) {
+    BoneArray* const bones = MeshBonesEntry(mesh, list);
+    if (bones && count >= 0) bones->resize(count);
+    return bones;
+}
+
+Entity* MeshBoneItemEntry(Entity* mesh, int list, int* cursor, Entity* fallback) {
+    return NextItem(MeshBonesEntry(mesh, list), cursor, fallback);
+}
+
+void MeshBoneAddEntry(Entity* mesh, int list, Entity* bone) {
+    BoneArray* const bones = MeshBonesEntry(mesh, list);
+    if (bones && IsBone(bone)) bones->emplace_back(bone->AsBone());
+}
+
+void MeshBoneRemoveEntry(Entity* mesh, int list, Entity* bone) {
+    BoneArray* const bones = MeshBonesEntry(mesh, list);
+    if (bones && IsBone(bone)) std::erase(*bones, bone->AsBone());
+}
+
+void MeshBoneSetEntry(Entity* mesh, int list, int index, Entity* bone) {
+    BoneArray* const bones = MeshBonesEntry(mesh, list);
+    if (!bones || !IsBone(bone) || index < 0 || index >= std::ssize(*bones)) return;
+    (*bones)[index] = bone->AsBone();
 }
 
 std::span<int> SpriteIntEntry(Entity* sprite, int id) {

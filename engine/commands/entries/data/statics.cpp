@@ -2,6 +2,7 @@
 
 #include "engine/commands/entries/data/collision_data.h"
 #include "engine/commands/entries/data/member_table.h"
+#include "engine/core/action/action.h"
 #include "engine/core/scene/brush.h"
 #include "engine/core/scene/camera.h"
 #include "engine/core/scene/light.h"
@@ -23,6 +24,7 @@ Storage StaticOf(int id) {
 
 Storage LocateStatic(int class_id, int id) {
     switch (class_id) {
+        case class_id::kAction: return StaticOf<engine::Action>(id);
         case class_id::kBrush: return StaticOf<engine::Brush>(id);
         case class_id::kCamera: return StaticOf<engine::Camera>(id);
         case class_id::kCollision: return StaticOf<CollisionStatics>(id);

@@ -53,6 +53,15 @@ public:
         return dynamic_cast<T*>(target_);
     }
 
+    /// Sizes a `std::vector<T>` and gives its start. Refuses a negative count.
+    template <class T>
+    T* Resize(int count) const {
+        auto* const values = Field<std::vector<T>>();
+        if (!values || count < 0) return nullptr;
+        values->resize(count);
+        return values->data();
+    }
+
     const char* Text() const {
         const std::string* const text = Field<std::string>();
         return text ? text->c_str() : nullptr;

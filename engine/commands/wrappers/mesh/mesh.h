@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/commands/entries/data/mesh_data.h"
+#include "engine/commands/wrappers/animation/bone.h"
 #include "engine/commands/wrappers/scene/entity.h"
 
 namespace lumora {
@@ -44,6 +45,21 @@ public:
     /// For `surf_list` and `anim_surf_list`. Both leave `no_surfs` to the caller.
     void MeshListAdd(const WrapperList& list, Handle<TSurface> surface);
     void MeshListRemove(const WrapperList& list, Handle<TSurface> surface);
+
+    // ---- Bones ----
+
+    using BoneList = MemberList<TBone, MeshListCountEntry, MeshBoneItemEntry, 4, Unwrapped::kWrap>;
+
+    std::shared_ptr<TBone> CreateBone(Handle<TEntity> new_parent = nullptr);
+    void SkinMesh(int surface, int vertex, int bone1, float weight1 = 1, int bone2 = 0, float weight2 = 0, int bone3 = 0, float weight3 = 0, int bone4 = 0, float weight4 = 0);
+    /// Fills the mesh's `bones` anew with the bones among its descendants, depth first.
+    static void CopyBonesList(Handle<TEntity> mesh);
+    void MeshListAdd(const BoneList& list, Handle<TBone> bone);
+    /// The later bones move up, and so change their numbers.
+    void MeshListRemove(const BoneList& list, Handle<TBone> bone);
+    // `list` is the member id of `bones`; `index` counts from 0. New places are empty.
+    void MeshArraySet(int list, int index, Handle<TBone> bone);
+    void MeshArrayResize(int list, int size);
 
     // ---- Size ----
 
@@ -124,6 +140,8 @@ public:
     SurfaceList<3> anim_surf_list{this};
     ListCursor<SurfaceList<2>> surf_list_id{surf_list};
     ListCursor<SurfaceList<3>> anim_surf_list_id{anim_surf_list};
+    BoneList bones{this};
+    ListCursor<BoneList> bones_id{bones};
     ObjectMember<TMatPtr, MeshMatrixEntry, 5> mat_sp{this};
     Member<MeshIntEntry, 7> reset_col_tree{this};
     Member<MeshIntEntry, 8> reset_bounds{this};
@@ -135,6 +153,9 @@ public:
     Member<MeshFloatEntry, 14> max_z{this};
     Member<MeshIntEntry, 15> shared_surf{this};
     Member<MeshIntEntry, 16> shared_anim_surf{this};
+
+protected:
+    void InitFields() override;
 
 private:
     /// Lists the surface and counts it.

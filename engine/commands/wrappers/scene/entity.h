@@ -108,6 +108,18 @@ public:
     /// Turns `rotmat` about a unit axis without rebuilding `mat`.
     void MQ_Turn(float angle, float x, float y, float z, int global = 0);
 
+    // ---- Animation ----
+
+    void Animate(int mode = 1, float speed = 1, int sequence = 0, int transition = 0);
+    void SetAnimTime(float time, int sequence = 0);
+    int Animating() const;
+    int AnimSeq() const;
+    int AnimLength() const;
+    float AnimTime() const;
+    int ExtractAnimSeq(int first, int last, int sequence = 0);
+    int AddAnimSeq(int length);
+    void SetAnimKey(float frame, int pos_key = 1, int rot_key = 1, int scale_key = 1);
+
     // ---- Appearance ----
 
     void EntityColor(float red, float green, float blue, int recursive = 0);

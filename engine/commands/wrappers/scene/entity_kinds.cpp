@@ -3,11 +3,13 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/commands/wrappers/animation/bone.h"
 #include "engine/commands/wrappers/mesh/mesh.h"
 #include "engine/commands/wrappers/mesh/sprite.h"
 #include "engine/commands/wrappers/scene/camera.h"
 #include "engine/commands/wrappers/scene/light.h"
 #include "engine/commands/wrappers/scene/pivot.h"
+#include "engine/core/animation/bone.h"
 #include "engine/core/scene/camera.h"
 #include "engine/core/scene/light.h"
 #include "engine/core/scene/pivot.h"
@@ -32,6 +34,7 @@ constexpr Kind kKind = {
 constexpr Kind kKinds[] = {
     kKind<engine::Sprite, TSprite>,  //
     kKind<engine::Mesh, TMesh>,      //
+    kKind<engine::Bone, TBone>,  //
     kKind<engine::Camera, TCamera>,  //
     kKind<engine::Light, TLight>,    //
     kKind<engine::Pivot, TPivot>,    //

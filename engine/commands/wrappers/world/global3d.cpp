@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/commands/display/gl_states.h"
+#include "engine/commands/entries/animation_entries.h"
 #include "engine/commands/entries/texture_entries.h"
 #include "engine/commands/entries/world_entries.h"
 #include "engine/commands/wrappers/math/mat_ptr.h"
@@ -65,6 +66,13 @@ void TGlobal3D::CheckFramebufferStatus(int target) {
     const bool can_ask = HasContextEntry() && glCheckFramebufferStatus;
     platform::DebugLog(DescribeFramebufferStatus(can_ask ? glCheckFramebufferStatus(target) : 0));
 }
+
+void TGlobal3D::UpdateWorld(float speed) {
+    UpdateWorldEntry(speed);
+    WrapCollisionPivots();
+}
+
+void TGlobal3D::UpdateEntityAnim(Handle<TMesh> mesh) { UpdateEntityAnimEntry(mesh->object()); }
 
 void TGlobal3D::RenderWorld() {
     platform::FlushGraphics();

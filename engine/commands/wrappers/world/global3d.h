@@ -26,6 +26,9 @@ public:
     static void CheckFramebufferStatus(int target);
     static void CopyList(const WrapperList& list) { Wrapper::CopyList(list); }
 
+    static void UpdateWorld(float speed = 1);
+    /// The animation step of `UpdateWorld` for one mesh.
+    static void UpdateEntityAnim(Handle<TMesh> mesh);
     static void RenderWorld();
     static void RenderCamera(Handle<TCamera> camera);
     static void AmbientLight(float red, float green, float blue);
