@@ -10,6 +10,7 @@ using namespace lumora;
 constexpr const char* kVertexFile = "shader/base.vert";
 constexpr float kNearPlane = 0.1F;
 constexpr int kColorAndMipmaps = 9;
+constexpr int kWithoutDepthTest = 1;
 constexpr int kSpectrumUnit = 0;
 
 std::shared_ptr<TShader> LoadWorkingShader(const std::string& fragment_file) {
@@ -33,6 +34,10 @@ ShaderScene::ShaderScene(const std::string& fragment_file, int width, int height
     const auto sprite = CreateSprite(camera_);
     ScaleSprite(sprite, view_width, view_height);
     PositionEntity(sprite, 0, 0, view_height);
+
+    // A lone sprite needs no depth buffer. Sparing it saves a software driver time.
+    EntityOrder(sprite, kWithoutDepthTest);
+    CameraClsMode(camera_, /*clear_color=*/1, /*clear_depth=*/0);
 
     SetFloat2(shader_, "resolution", view_width, view_height);
     UseFloat(shader_, "time", seconds_);

@@ -4,7 +4,8 @@
 
 namespace kelvane {
 
-/// Paces the frames, and tells the time in whole frame periods since it was made.
+/// Paces the frames, and tells the time in whole frame periods since it was made. Until
+/// the first wait for a frame it only counts, so that the start dialog sleeps undisturbed.
 class FrameClock {
 public:
     explicit FrameClock(int hertz);
@@ -16,7 +17,7 @@ public:
 
     /// Sleeps until the next tick or any other event. All that gathered during a slow frame give
     /// one frame together, so keys never wait in line. False when the program is to end.
-    bool WaitForFrame() const;
+    bool WaitForFrame();
 
 private:
     int hertz_;

@@ -34,7 +34,7 @@ int VisualizerMain() {
     SetAppTitle(kProgramTitle);
     lumora::InitDebugOverlayModule();
     lumora::audio::InitAudioBindingModule();
-    const FrameClock clock(RefreshRate(DesktopMode()));  // The shader's time starts here.
+    FrameClock clock(RefreshRate(DesktopMode()));  // The shader's time starts here.
 
     MainWindow window;
     const std::optional<Choices> choices = StartDialog(window).Run();

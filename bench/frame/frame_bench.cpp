@@ -96,9 +96,13 @@ void FrameAgainstFloor(benchmark::State& state, const std::string& shader) {
     }
 }
 
-BENCHMARK_CAPTURE(FrameAgainstFloor, led1, "shader/led1.frag")->Iterations(kFrames);
-BENCHMARK_CAPTURE(FrameAgainstFloor, aurora, "shader/aurora.frag")->Iterations(kFrames);
-BENCHMARK_CAPTURE(FrameAgainstFloor, eclipse, "shader/eclipse.frag")->Iterations(kFrames);
+void Configure(benchmark::internal::Benchmark* run) {
+    run->Iterations(kFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(FrameAgainstFloor, led1, "shader/led1.frag")->Apply(Configure);
+BENCHMARK_CAPTURE(FrameAgainstFloor, aurora, "shader/aurora.frag")->Apply(Configure);
+BENCHMARK_CAPTURE(FrameAgainstFloor, eclipse, "shader/eclipse.frag")->Apply(Configure);
 
 }  // namespace
 }  // namespace kelvane

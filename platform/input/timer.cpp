@@ -40,6 +40,7 @@ double Timer::ElapsedSeconds() const {
 
 void Timer::PostDueTicks() {
     for (Timer* timer = newest; timer; timer = timer->older_) {
+        if (timer->muted_) continue;
         const std::int64_t ticks = timer->ticks();
         if (std::exchange(timer->announced_ticks_, ticks) == ticks) continue;
         const Event tick{.id = EventId::kTimerTick, .source = timer};
@@ -50,6 +51,7 @@ void Timer::PostDueTicks() {
 double Timer::SecondsToNextTick() {
     double seconds = kLongestSleepSeconds;
     for (const Timer* timer = newest; timer; timer = timer->older_) {
+        if (timer->muted_) continue;
         const double due = static_cast<double>(timer->announced_ticks_ + 1) / timer->hertz_;
         seconds = std::min(seconds, due - timer->ElapsedSeconds());
     }

@@ -18,6 +18,9 @@ public:
     /// The periods that have passed, by the clock: also those whose event was left out.
     std::int64_t ticks() const;
 
+    /// A muted timer goes on counting, but posts no events and wakes nobody.
+    void SetMuted(bool muted) { muted_ = muted; }
+
     /// For the event queue: posts a tick for every timer that has one due.
     static void PostDueTicks();
     /// For the event queue: how long it may sleep.
@@ -29,6 +32,7 @@ private:
     double hertz_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::int64_t announced_ticks_ = 0;
+    bool muted_ = false;
     Timer* older_ = nullptr;
 };
 

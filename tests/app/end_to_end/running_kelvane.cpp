@@ -125,7 +125,10 @@ int RunningKelvane::DismissMessage() {
         return !window.empty() && window == FocusedWindow();
     });
     Xdotool({"key", "Return"});
-    return process_.Wait();
+    const int exit_code = process_.Wait();
+    // A sanitizer's report ends the program with 1 as well.
+    EXPECT_EQ(process_.errors().find("Sanitizer"), std::string::npos) << process_.errors();
+    return exit_code;
 }
 
 std::vector<std::string> RunningKelvane::ConsoleLines() const {

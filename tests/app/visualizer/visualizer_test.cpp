@@ -18,7 +18,7 @@ TEST(Visualizer, RunsFramesWithoutAllocating) {
                           .music = {"music/demo.mp3"},
                           .mode = {.width = 320, .height = 200},
                           .overlays = {}};
-    const FrameClock clock(500);
+    FrameClock clock(500);
     MainWindow window;
     window.OpenDisplay(choices.mode, false, clock.hertz());
     Visualizer visualizer(choices);
