@@ -524,7 +524,8 @@ void ShaderFunction(Handle<TShader> shader, const std::function<void()>& before,
 
 /// Mode 0 stops, 1 loops, 2 plays to and fro, 3 plays once, 4 lets the skin follow bones that are
 /// moved by hand. `speed` is in frames per update; `transition` updates blend into the sequence.
-void Animate(Handle<TEntity> entity, int mode = 1, float speed = 1, int sequence = 0, int transition = 0);
+void Animate(Handle<TEntity> entity, int mode = 1, float speed = 1, int sequence = 0,
+             int transition = 0);
 void SetAnimTime(Handle<TEntity> entity, float time, int sequence = 0);  ///< Holds that pose.
 int Animating(Handle<TEntity> entity);  ///< Also 1 while a pose is held.
 int AnimSeq(Handle<TEntity> entity);
@@ -538,11 +539,15 @@ int ExtractAnimSeq(Handle<TEntity> entity, int first, int last, int sequence = 0
 int AddAnimSeq(Handle<TEntity> entity, int length);
 
 /// Records the bones as they stand; without bones, the vertices as the entity's transform has them.
-void SetAnimKey(Handle<TEntity> entity, float frame, int pos_key = 1, int rot_key = 1, int scale_key = 1);
+void SetAnimKey(Handle<TEntity> entity, float frame, int pos_key = 1, int rot_key = 1,
+                int scale_key = 1);
 /// Finish the surfaces first. The parent is the mesh or another of its bones.
 std::shared_ptr<TBone> CreateBone(Handle<TMesh> mesh, Handle<TEntity> parent = nullptr);
-/// Ties a vertex to up to four bones. Surfaces and bones count from 1, in the order of their making.
-void SkinMesh(Handle<TMesh> mesh, int surface, int vertex, int bone1, float weight1 = 1, int bone2 = 0, float weight2 = 0, int bone3 = 0, float weight3 = 0, int bone4 = 0, float weight4 = 0);
+/// Ties a vertex to up to four bones. Surfaces and bones count from 1, in the order of their
+/// making.
+void SkinMesh(Handle<TMesh> mesh, int surface, int vertex, int bone1, float weight1 = 1,
+              int bone2 = 0, float weight2 = 0, int bone3 = 0, float weight3 = 0, int bone4 = 0,
+              float weight4 = 0);
 std::shared_ptr<TBone> NewBone();  ///< Outside the scene, and of no mesh.
 /// Empty; it replaces the bone's keys.
 std::shared_ptr<TAnimationKeys> NewAnimationKeys(Handle<TBone> bone = nullptr);
@@ -553,30 +558,38 @@ std::shared_ptr<TAnimationKeys> NewAnimationKeys(Handle<TBone> bone = nullptr);
 // applied. An action also finishes when its entity or its target is freed.
 
 /// Along its own axes.
-std::shared_ptr<TAction> CreateMoveByAction(Handle<TEntity> entity, float x, float y, float z, float rate);
+std::shared_ptr<TAction> CreateMoveByAction(Handle<TEntity> entity, float x, float y, float z,
+                                            float rate);
 /// A point in the world.
-std::shared_ptr<TAction> CreateMoveToAction(Handle<TEntity> entity, float x, float y, float z, float rate);
+std::shared_ptr<TAction> CreateMoveToAction(Handle<TEntity> entity, float x, float y, float z,
+                                            float rate);
 /// Here the pitch runs the other way than for `TurnEntity` and `EntityPitch`.
-std::shared_ptr<TAction> CreateTurnByAction(Handle<TEntity> entity, float pitch, float yaw, float roll, float rate);
+std::shared_ptr<TAction> CreateTurnByAction(Handle<TEntity> entity, float pitch, float yaw,
+                                            float roll, float rate);
 /// World angles, pitch as above. Never ends for angles that the queries do not give.
-std::shared_ptr<TAction> CreateTurnToAction(Handle<TEntity> entity, float pitch, float yaw, float roll, float rate);
-std::shared_ptr<TAction> CreateScaleToAction(Handle<TEntity> entity, float x, float y, float z, float rate);
+std::shared_ptr<TAction> CreateTurnToAction(Handle<TEntity> entity, float pitch, float yaw,
+                                            float roll, float rate);
+std::shared_ptr<TAction> CreateScaleToAction(Handle<TEntity> entity, float x, float y, float z,
+                                             float rate);
 std::shared_ptr<TAction> CreateFadeToAction(Handle<TEntity> entity, float alpha, float rate);
-std::shared_ptr<TAction> CreateColorToAction(Handle<TEntity> entity, float red, float green, float blue, float rate);
+std::shared_ptr<TAction> CreateColorToAction(Handle<TEntity> entity, float red, float green,
+                                             float blue, float rate);
 
 // These four run until they are ended.
 
 /// By a world vector at every update.
 std::shared_ptr<TAction> CreateDriftAction(Handle<TEntity> entity, float x, float y, float z);
 /// Goes to a point in the target's space and turns as the target does.
-std::shared_ptr<TAction> CreateFollowPointAction(Handle<TEntity> entity, Handle<TEntity> target, float x, float y, float z, float rate);
+std::shared_ptr<TAction> CreateFollowPointAction(Handle<TEntity> entity, Handle<TEntity> target,
+                                                 float x, float y, float z, float rate);
 /// Faces the target.
-std::shared_ptr<TAction> CreateFollowDistanceAction(Handle<TEntity> entity, Handle<TEntity> target, float distance, float rate);
+std::shared_ptr<TAction> CreateFollowDistanceAction(Handle<TEntity> entity, Handle<TEntity> target,
+                                                    float distance, float rate);
 /// Repeats the share `rate` of its last displacement.
 std::shared_ptr<TAction> CreateInertiaAction(Handle<TEntity> entity, float rate);
 
 void AppendAction(Handle<TAction> action, Handle<TAction> next);  ///< `next` waits for it.
-void EndAction(Handle<TAction> action);  ///< After one more step.
+void EndAction(Handle<TAction> action);                           ///< After one more step.
 void FreeAction(Handle<TAction> action);  ///< Only once it has finished: `*action->act` is 0.
 
 // ---- Physics ----
@@ -584,9 +597,12 @@ void FreeAction(Handle<TAction> action);  ///< Only once it has finished: `*acti
 // `UpdateWorld` moves only the world matrices for these, so the next transform command undoes it.
 
 /// Pulls or pushes both entities towards a distance of `length`.
-std::shared_ptr<TConstraint> CreateConstraint(Handle<TEntity> first, Handle<TEntity> second, float length);
+std::shared_ptr<TConstraint> CreateConstraint(Handle<TEntity> first, Handle<TEntity> second,
+                                              float length);
 /// Places, turns and stretches `body` by four entities: its origin and the ends of its axes.
-std::shared_ptr<TRigidBody> CreateRigidBody(Handle<TEntity> body, Handle<TEntity> origin, Handle<TEntity> x_end, Handle<TEntity> y_end, Handle<TEntity> z_end);
+std::shared_ptr<TRigidBody> CreateRigidBody(Handle<TEntity> body, Handle<TEntity> origin,
+                                            Handle<TEntity> x_end, Handle<TEntity> y_end,
+                                            Handle<TEntity> z_end);
 
 // ---- Collisions ----
 

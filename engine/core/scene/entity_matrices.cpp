@@ -64,9 +64,7 @@ void Entity::UpdateChildren(Entity& entity) {
     for (Entity* child : entity.child_list) child->MQ_Update();
 }
 
-Matrix Entity::MQ_GetMatrix() const {
-    return parent ? LocalMatrix() * parent->mat : LocalMatrix();
-}
+Matrix Entity::MQ_GetMatrix() const { return parent ? LocalMatrix() * parent->mat : LocalMatrix(); }
 
 Matrix Entity::MQ_GetInvMatrix() const {
     return parent ? parent->MQ_GetInvMatrix() * InverseLocalMatrix() : InverseLocalMatrix();
@@ -74,7 +72,9 @@ Matrix Entity::MQ_GetInvMatrix() const {
 
 Vector Entity::MQ_GetScaleXYZ() const {
     const Matrix world = MQ_GetMatrix();
-    const auto length = [&](const Vector& axis) { return world.TransformVec(axis, false).Length(); };
+    const auto length = [&](const Vector& axis) {
+        return world.TransformVec(axis, false).Length();
+    };
     return {length({1, 0, 0}), length({0, 1, 0}), length({0, 0, 1})};
 }
 

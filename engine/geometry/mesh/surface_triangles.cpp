@@ -11,7 +11,9 @@ namespace lumora::engine {
 namespace {
 
 /// The number of corners before a triangle's first.
-std::size_t CornersOf(int triangles) { return static_cast<std::size_t>(triangles) * Surface::kCorners; }
+std::size_t CornersOf(int triangles) {
+    return static_cast<std::size_t>(triangles) * Surface::kCorners;
+}
 
 bool FitsCorner(int vertex) { return vertex >= 0 && vertex < Surface::kMaxVertices; }
 

@@ -49,18 +49,12 @@ MemberTable<Bone> DescribeMembers() {
 template <>
 MemberTable<AnimationKeys> DescribeMembers() {
     return {
-        {1, "frames", &AnimationKeys::frames},
-        {2, "flags", &AnimationKeys::flags},
-        {3, "px", &AnimationKeys::px},
-        {4, "py", &AnimationKeys::py},
-        {5, "pz", &AnimationKeys::pz},
-        {6, "sx", &AnimationKeys::sx},
-        {7, "sy", &AnimationKeys::sy},
-        {8, "sz", &AnimationKeys::sz},
-        {9, "qw", &AnimationKeys::qw},
-        {10, "qx", &AnimationKeys::qx},
-        {11, "qy", &AnimationKeys::qy},
-        {12, "qz", &AnimationKeys::qz},
+        {1, "frames", &AnimationKeys::frames}, {2, "flags", &AnimationKeys::flags},
+        {3, "px", &AnimationKeys::px},         {4, "py", &AnimationKeys::py},
+        {5, "pz", &AnimationKeys::pz},         {6, "sx", &AnimationKeys::sx},
+        {7, "sy", &AnimationKeys::sy},         {8, "sz", &AnimationKeys::sz},
+        {9, "qw", &AnimationKeys::qw},         {10, "qx", &AnimationKeys::qx},
+        {11, "qy", &AnimationKeys::qy},        {12, "qz", &AnimationKeys::qz},
     };
 }
 

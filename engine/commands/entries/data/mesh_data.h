@@ -24,7 +24,8 @@ using BoneArray = std::vector<engine::Ref<engine::Bone>>;
 BoneArray* MeshBonesEntry(engine::Entity* mesh, int list);
 BoneArray* MeshBonesResizeEntry(engine::Entity* mesh, int list, int count);
 /// Null for an empty place.
-engine::Entity* MeshBoneItemEntry(engine::Entity* mesh, int list, int* cursor, engine::Entity* fallback);
+engine::Entity* MeshBoneItemEntry(engine::Entity* mesh, int list, int* cursor,
+                                  engine::Entity* fallback);
 void MeshBoneAddEntry(engine::Entity* mesh, int list, engine::Entity* bone);
 void MeshBoneRemoveEntry(engine::Entity* mesh, int list, engine::Entity* bone);
 void MeshBoneSetEntry(engine::Entity* mesh, int list, int index, engine::Entity* bone);

@@ -14,7 +14,8 @@ public:
     /// A bone outside the scene, without keys and of no mesh.
     static std::shared_ptr<TBone> NewBone();
     static std::shared_ptr<TBone> Create() { return NewBone(); }
-    static std::shared_ptr<TBone> CreateBone(Handle<TMesh> mesh, Handle<TEntity> new_parent = nullptr);
+    static std::shared_ptr<TBone> CreateBone(Handle<TMesh> mesh,
+                                             Handle<TEntity> new_parent = nullptr);
     /// Releases only this wrapper and that of its keys: the bone lives on with its mesh.
     void FreeEntity() override;
 
@@ -36,8 +37,8 @@ public:
     Member<BoneFloatEntry, 13> n_qz{this};
 
     ObjectMember<TAnimationKeys, BoneKeysEntry, 14> keys{this};
-    ObjectMember<TMatPtr, BoneMatrixEntry, 15> mat2{this};  ///< Bone to mesh, as posed.
-    ObjectMember<TMatPtr, BoneMatrixEntry, 16> inv_mat{this};  ///< Mesh to bone, as modelled.
+    ObjectMember<TMatPtr, BoneMatrixEntry, 15> mat2{this};       ///< Bone to mesh, as posed.
+    ObjectMember<TMatPtr, BoneMatrixEntry, 16> inv_mat{this};    ///< Mesh to bone, as modelled.
     ObjectMember<TMatPtr, BoneMatrixEntry, 17> tform_mat{this};  ///< Both: it moves the skin.
 
     // The pose last taken.

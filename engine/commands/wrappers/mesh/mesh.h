@@ -51,7 +51,9 @@ public:
     using BoneList = MemberList<TBone, MeshListCountEntry, MeshBoneItemEntry, 4, Unwrapped::kWrap>;
 
     std::shared_ptr<TBone> CreateBone(Handle<TEntity> new_parent = nullptr);
-    void SkinMesh(int surface, int vertex, int bone1, float weight1 = 1, int bone2 = 0, float weight2 = 0, int bone3 = 0, float weight3 = 0, int bone4 = 0, float weight4 = 0);
+    void SkinMesh(int surface, int vertex, int bone1, float weight1 = 1, int bone2 = 0,
+                  float weight2 = 0, int bone3 = 0, float weight3 = 0, int bone4 = 0,
+                  float weight4 = 0);
     /// Fills the mesh's `bones` anew with the bones among its descendants, depth first.
     static void CopyBonesList(Handle<TEntity> mesh);
     void MeshListAdd(const BoneList& list, Handle<TBone> bone);

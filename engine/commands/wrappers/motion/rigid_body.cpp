@@ -8,7 +8,11 @@ namespace lumora {
 
 template class ObjectWrapper<TRigidBody, engine::RigidBody>;
 
-std::shared_ptr<TRigidBody> TRigidBody::CreateRigidBody(Handle<TEntity> body, Handle<TEntity> origin, Handle<TEntity> x_end, Handle<TEntity> y_end, Handle<TEntity> z_end) {
+std::shared_ptr<TRigidBody> TRigidBody::CreateRigidBody(Handle<TEntity> body,
+                                                        Handle<TEntity> origin,
+                                                        Handle<TEntity> x_end,
+                                                        Handle<TEntity> y_end,
+                                                        Handle<TEntity> z_end) {
     return CreateObject(CreateRigidBodyEntry(body->instance, origin->instance, x_end->instance,
                                              y_end->instance, z_end->instance));
 }

@@ -34,7 +34,7 @@ constexpr Kind kKind = {
 constexpr Kind kKinds[] = {
     kKind<engine::Sprite, TSprite>,  //
     kKind<engine::Mesh, TMesh>,      //
-    kKind<engine::Bone, TBone>,  //
+    kKind<engine::Bone, TBone>,      //
     kKind<engine::Camera, TCamera>,  //
     kKind<engine::Light, TLight>,    //
     kKind<engine::Pivot, TPivot>,    //
