@@ -67,33 +67,50 @@ bool Sweep(Entity& source, const Entities& targets, int method, int response) {
     return true;
 }
 
-/// The move of `source` as one who rides on `target` sees it; none when the target is flat.
-std::optional<CollisionSweep> RelativeSweep(const Entity& source, const Entity& target) {
-    const Matrix3 axes = Transform::FromWorldMatrix(target.mat).axes;
-    const std::optional<Matrix3> now = axes.Inverse();
-    const std::optional<Matrix3> before =
+/// The move of `source` as one who rides on `target` sees it, in the target's own frame scaled
+/// back to the size of the world, so that the source stays round whatever the target's scale.
+struct RelativeMove {
+    CollisionSweep sweep;
+    Transform shape;     ///< Puts the target's triangles into that frame.
+    Transform to_world;  ///< From that frame.
+};
+
+/// None when the target is flat, now or when it was last drawn.
+std::optional<RelativeMove> RelativeSweep(const Entity& source, const Entity& target) {
+    const Transform now = Transform::FromWorldMatrix(target.mat);
+    const std::optional<Matrix3> into_now = now.axes.Inverse();
+    const std::optional<Matrix3> into_before =
         Transform::FromWorldMatrix(target.prev_mat).axes.Inverse();
-    if (!now || !before) return std::nullopt;
-    return CollisionSweep(*now * (source.WorldPosition() - target.WorldPosition()),
-                          *before * (source.PreviousPosition() - target.PreviousPosition()),
-                          Vector{1, 1, 1} / axes.AxisLengths() * source.radius_x);
+    if (!into_now || !into_before) return std::nullopt;
+    const Vector size = now.axes.AxisLengths();
+    const Matrix3 scale{{size.x, 0, 0}, {0, size.y, 0}, {0, 0, size.z}};
+    const Matrix3 unscale{{1 / size.x, 0, 0}, {0, 1 / size.y, 0}, {0, 0, 1 / size.z}};
+    const Vector end = scale * (*into_now * (source.WorldPosition() - target.WorldPosition()));
+    const Vector start =
+        scale * (*into_before * (source.PreviousPosition() - target.PreviousPosition()));
+    const float radius = source.radius_x;
+    return RelativeMove{
+        CollisionSweep(end, start, {radius, radius, radius}),
+        {scale, {}},
+        {{now.axes * unscale.i, now.axes * unscale.j, now.axes * unscale.k}, now.translation}};
 }
 
 void Push(Entity& source, Mesh& target, int response) {
-    std::optional<CollisionSweep> sweep = RelativeSweep(source, target);
-    if (!sweep) return;
+    std::optional<RelativeMove> move = RelativeSweep(source, target);
+    if (!move) return;
     target.TreeCheck();
+    CollisionSweep& sweep = move->sweep;
     for (bool sliding = true; sliding;) {
         CollisionHit hit;
-        sliding = sweep->Test(hit, {}, target.col_tree.get(), Bits(CollisionMethod::kPolygons)) &&
-                  sweep->Respond(hit, response);
+        sliding =
+            sweep.Test(hit, move->shape, target.col_tree.get(), Bits(CollisionMethod::kPolygons)) &&
+            sweep.Respond(hit, response);
     }
-    if (!sweep->Finish()) return;
+    if (!sweep.Finish()) return;
 
-    const Transform to_world = Transform::FromWorldMatrix(target.mat);
-    last_sweep.position = to_world * last_sweep.position;
-    last_sweep.impact = to_world * last_sweep.impact;
-    last_sweep.normal = to_world.axes * last_sweep.normal;
+    last_sweep.position = move->to_world * last_sweep.position;
+    last_sweep.impact = move->to_world * last_sweep.impact;
+    last_sweep.normal = move->to_world.axes * last_sweep.normal;
     source.impacts.push_back(LastImpact(target));
     source.no_collisions = static_cast<int>(source.impacts.size());
     PlaceAt(source, last_sweep.position);
