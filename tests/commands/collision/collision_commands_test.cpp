@@ -9,6 +9,7 @@
 #include <random>
 
 #include "engine/core/math/vector.h"
+#include "engine/core/scene/entity.h"
 #include "tests/commands/command_test.h"
 #include "tests/support/allocation_counter.h"
 
@@ -288,6 +289,26 @@ TEST_F(CollisionCommands, ATurningTargetSweepsABallAside) {
     const float moved_right = WorldPosition(right).Distance({3, 0, 4});
     EXPECT_GT(std::max(moved_left, moved_right), 1);
     EXPECT_EQ(std::min(moved_left, moved_right), 0);
+}
+
+TEST_F(CollisionCommands, ATypeGoesToTheWholeSubtreeOnlyWithARecursiveFlagOfOne) {
+    for (const int recursive : {0, 1, 2, -1}) {
+        const auto parent = CreatePivot();
+        const auto child = CreatePivot(parent);
+        const auto grandchild = CreateCube(child);
+        EntityType(parent, -3, recursive);
+        const int expected = recursive == 1 ? 3 : 0;
+        EXPECT_EQ(GetEntityType(parent), 3);
+        EXPECT_EQ(GetEntityType(child), expected) << recursive;
+        EXPECT_EQ(GetEntityType(grandchild), expected) << recursive;
+        EXPECT_EQ(child->instance->collision_moving, 0);
+        EXPECT_EQ(parent->instance->collision_moving, 1);
+        FreeEntity(parent);
+    }
+    // The pick mode keeps what it is given, which nothing else reads.
+    const auto pivot = CreatePivot();
+    EntityPickMode(pivot, 1, 5);
+    EXPECT_EQ(*pivot->obscurer, 5);
 }
 
 TEST_F(CollisionCommands, ASteadyWorldUpdateAllocatesNothing) {
