@@ -67,50 +67,31 @@ bool Sweep(Entity& source, const Entities& targets, int method, int response) {
     return true;
 }
 
-/// The move of `source` as one who rides on `target` sees it, in the target's own frame scaled
-/// back to the size of the world, so that the source stays round whatever the target's scale.
-struct RelativeMove {
-    CollisionSweep sweep;
-    Transform shape;     ///< Puts the target's triangles into that frame.
-    Transform to_world;  ///< From that frame.
-};
-
-/// None when the target is flat, now or when it was last drawn.
-std::optional<RelativeMove> RelativeSweep(const Entity& source, const Entity& target) {
-    const Transform now = Transform::FromWorldMatrix(target.mat);
-    const std::optional<Matrix3> into_now = now.axes.Inverse();
+/// The move of `source` as one who rides on `target` sees it, laid where the target is now, so that
+/// the source stays round however the target is scaled. None when the target is flat, now or when
+/// it was last drawn.
+std::optional<CollisionSweep> RelativeSweep(const Entity& source, const Entity& target,
+                                            const Transform& now) {
     const std::optional<Matrix3> into_before =
         Transform::FromWorldMatrix(target.prev_mat).axes.Inverse();
-    if (!into_now || !into_before) return std::nullopt;
-    const Vector size = now.axes.AxisLengths();
-    const Matrix3 scale{{size.x, 0, 0}, {0, size.y, 0}, {0, 0, size.z}};
-    const Matrix3 unscale{{1 / size.x, 0, 0}, {0, 1 / size.y, 0}, {0, 0, 1 / size.z}};
-    const Vector end = scale * (*into_now * (source.WorldPosition() - target.WorldPosition()));
-    const Vector start =
-        scale * (*into_before * (source.PreviousPosition() - target.PreviousPosition()));
+    if (!into_before || !now.axes.Inverse()) return std::nullopt;
+    const Vector riding = *into_before * (source.PreviousPosition() - target.PreviousPosition());
     const float radius = source.radius_x;
-    return RelativeMove{
-        CollisionSweep(end, start, {radius, radius, radius}),
-        {scale, {}},
-        {{now.axes * unscale.i, now.axes * unscale.j, now.axes * unscale.k}, now.translation}};
+    return CollisionSweep(source.WorldPosition(), now.axes * riding + target.WorldPosition(),
+                          {radius, radius, radius});
 }
 
 void Push(Entity& source, Mesh& target, int response) {
-    std::optional<RelativeMove> move = RelativeSweep(source, target);
-    if (!move) return;
+    const Transform now = Transform::FromWorldMatrix(target.mat);
+    std::optional<CollisionSweep> sweep = RelativeSweep(source, target, now);
+    if (!sweep) return;
     target.TreeCheck();
-    CollisionSweep& sweep = move->sweep;
     for (bool sliding = true; sliding;) {
         CollisionHit hit;
-        sliding =
-            sweep.Test(hit, move->shape, target.col_tree.get(), Bits(CollisionMethod::kPolygons)) &&
-            sweep.Respond(hit, response);
+        sliding = sweep->Test(hit, now, target.col_tree.get(), Bits(CollisionMethod::kPolygons)) &&
+                  sweep->Respond(hit, response);
     }
-    if (!sweep.Finish()) return;
-
-    last_sweep.position = move->to_world * last_sweep.position;
-    last_sweep.impact = move->to_world * last_sweep.impact;
-    last_sweep.normal = move->to_world.axes * last_sweep.normal;
+    if (!sweep->Finish()) return;
     source.impacts.push_back(LastImpact(target));
     source.no_collisions = static_cast<int>(source.impacts.size());
     PlaceAt(source, last_sweep.position);
