@@ -157,6 +157,8 @@ TEST_F(TextureLoadTest, AFailedLoadSaysSoAndLeavesEverythingAsItWas) {
         [&] { return Material::LoadMaterial(grid, 0, 4, 4, 0, 7); },
         [&] { return Material::LoadMaterial(grid, 0, 0, 4, 0, 1); },
         [&] { return Material::LoadMaterial(grid, 0, 4, 4, 0, -1); },
+        [&] { return Material::LoadMaterial(grid, 0, 13, 4, 0, 0); },
+        [&] { return Material::LoadMaterial(grid, 0, 4, 9, 0, 1); },
         frames(0, 0, 4, 0, 2),
         frames(0, 13, 4, 0, 2),
         frames(0, 4, 4, -1, 2),
