@@ -201,6 +201,14 @@ TEST_F(TextureLoadTest, LoadingIntoAListedTextureShowsOnWhatItIsPaintedOn) {
     EXPECT_EQ(Texture::LoadTexture(other, 0, texture), texture);
     EXPECT_EQ(Texture::tex_list.size(), 1);
     EXPECT_THAT(RenderMiddle(), IsColor(10, 200, 30));
+
+    // Also where it was painted with a frame that the new image does not have.
+    Texture* const strip = Texture::LoadAnimTexture(grid, 0, 4, 4, 0, 2);
+    Mesh* const front = AddQuad({255, 255, 255}, 1.5f);
+    front->EntityTexture(*strip, 1);
+    EXPECT_THAT(RenderMiddle(), IsColor(CellColor(1)));
+    EXPECT_EQ(Texture::LoadTexture(other, 16, strip), strip);
+    EXPECT_THAT(RenderMiddle(), IsColor(10, 200, 30));
 }
 
 TEST_F(TextureLoadTest, ACopyIsCutFromTheFirstCellAndPassesItsFlagsBack) {
