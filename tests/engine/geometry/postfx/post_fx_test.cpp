@@ -161,6 +161,23 @@ TEST_F(PostFXTest, InputsFollowTheirSourcePassToNewTargetsOrGo) {
     EXPECT_EQ(chain->pass[1].inputs[0].target_index, 0);
 }
 
+TEST_F(PostFXTest, TargetZeroIsTheDepthTextureOrElseTheFirstColourTarget) {
+    AddQuad({200, 100, 40});
+    PostFX* chain = PostFX::CreatePostFX(camera, 1);
+    chain->AddRenderTarget(0, 1, false, 8, 1);
+    chain->PostFXBuffer(0, 0, 0, 0);
+    EXPECT_THAT(TwiceRendered().At(kMiddle, kMiddle), IsColor(200, 100, 40));
+
+    chain->AddRenderTarget(0, 1, true, 8, 1);
+    chain->PostFXShader(0, PassShader("uniform sampler2D depth; void main() {"
+                                      " gl_FragColor = vec4(texture2D(depth,"
+                                      " gl_TexCoord[0].st).rrr, 1.0); }"));
+    const Frame depth = TwiceRendered();
+    // At distance 2 between planes at 1 and 1000: (1 - 1/2) / (1 - 1/1000) of the way, 127.6.
+    EXPECT_THAT(depth.At(kMiddle, kMiddle), IsColor(128, 128, 128));
+    EXPECT_THAT(depth.At(2, 2), IsColor(255, 255, 255));
+}
+
 TEST_F(PostFXTest, ATextureInputShowsTheFrameAskedForWhereItHasOne) {
     const TempFolder folder;
     const std::string grid = folder.Write("grid.tga", MakeTgaFile(NumberedCells(3, 1, 4)));
