@@ -57,7 +57,7 @@ public:
     /// In the order of making; the world render runs them all, in that order.
     static inline Registry<PostFX> postfx_list;
 
-    /// Null for a null camera or fewer than one pass.
+    /// Null for a null camera, fewer than one pass, or a driver without framebuffer objects.
     static PostFX* CreatePostFX(Camera* camera, int passes);
 
     /// Gives the pass new targets of the camera's present viewport times `factor`, at least one
