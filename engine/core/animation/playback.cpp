@@ -115,7 +115,8 @@ float Entity::AnimTime() const {
 }
 
 void Global3D::UpdateEntityAnim(Entity& entity) {
-    if (!entity.AsMesh() || Is(entity.anim, AnimKind::kNone) || entity.anim_update != 1) return;
+    // Only a mesh is posed, but the time of any animated entity moves on.
+    if (Is(entity.anim, AnimKind::kNone) || entity.anim_update != 1) return;
     const std::optional<FrameRange> range = entity.Sequence(entity.anim_seq);
     if (!range || StepTransition(entity, *range)) return;
     if (Is(entity.anim_mode, AnimMode::kByHand)) {

@@ -108,6 +108,17 @@ TEST_F(Playback, WorldSpeedScalesTheStep) {
     EXPECT_FLOAT_EQ(mesh->anim_time, 13);
 }
 
+TEST_F(Playback, TimeOfAnAnimatedEntityThatIsNoMeshMovesOnToo) {
+    Pivot* const pivot = Pivot::CreatePivot();
+    pivot->Animate(kLoop, 1);
+    Global3D::UpdateWorld();
+    EXPECT_EQ(pivot->anim_time, 0);  // Not animated.
+    pivot->anim = Bits(AnimKind::kBones);
+    pivot->anim_seqs_last[0] = 4;
+    Global3D::UpdateWorld();
+    EXPECT_EQ(pivot->anim_time, 1);
+}
+
 TEST_F(Playback, OneShotStopsAtItsLastFrame) {
     mesh->Animate(kOnce, 4, 1);
     Update(3);  // Poses 10, 14 and 18; 22 is past the end.
