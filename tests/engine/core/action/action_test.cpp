@@ -172,6 +172,13 @@ TEST_F(Actions, MovesAreMadeInTheWorldUnderATurnedAndScaledParent) {
     EXPECT_EQ(move->act, kFinished);
     EXPECT_LT(child->WorldPosition().Distance({-4, 5, 6}), 0.25f);
 
+    Pivot* const target = Pivot::CreatePivot();
+    target->PositionEntity(-2, 1, 0);
+    Pivot* const follower = Pivot::CreatePivot(parent);
+    Make(*follower, ActionType::kFollowPoint, {0, 0, 3}, 0.25f, target);
+    for (int update = 0; update < 200; ++update) Global3D::UpdateWorld();
+    EXPECT_LT(follower->WorldPosition().Distance({-2, 1, 3}), 0.25f);
+
     Pivot* const coaster = Pivot::CreatePivot(parent);
     Make(*coaster, ActionType::kInertia, coaster->WorldPosition(), 1);
     coaster->PositionEntity(1.5f, 2, 3, 1);  // Half a unit along the world x.
