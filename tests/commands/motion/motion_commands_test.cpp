@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -169,6 +170,40 @@ TEST_F(MotionCommands, AnimationQueriesOfNothingAreZero) {
     const auto bone = NewBone();
     FreeEntity(bone);
     EXPECT_EQ(NewAnimationKeys(bone), nullptr);
+}
+
+TEST_F(MotionCommands, SkinnedBarBendsThroughCommands) {
+    // A bar from x = 0 to 2 whose right half a joint at x = 1 turns by a quarter.
+    const auto bar = CreateMesh();
+    const auto surface = CreateSurface(bar);
+    for (int column = 0; column <= 2; ++column) AddVertex(surface, column, 0, 0);
+    const auto root = CreateBone(bar, bar);
+    const auto joint = CreateBone(bar, root);
+    PositionEntity(joint, 1, 0, 0);
+    joint->inv_mat->SetTranslate(-1, 0, 0);
+    SkinMesh(bar, 1, 0, 1, 1);
+    SkinMesh(bar, 1, 1, 1, 0.5f, 2, 0.5f);
+    SkinMesh(bar, 1, 2, 2, 1);
+    AddAnimSeq(bar, 10);
+    SetAnimKey(bar, 0);
+    RotateEntity(joint, 0, 0, 90);
+    SetAnimKey(bar, 10);
+    Animate(bar, 3, 5);
+
+    const auto posed = bar->anim_surf_list.Snapshot().at(0);
+    const auto at = [&](int vertex) {
+        return std::vector{VertexX(posed, vertex), VertexY(posed, vertex)};
+    };
+    UpdateWorld();  // Frame 0.
+    EXPECT_THAT(at(2), testing::Pointwise(testing::FloatNear(1e-5f), std::vector{2, 0}));
+    UpdateWorld();  // Frame 5: 45 degrees.
+    const float half = std::sqrt(0.5f);
+    EXPECT_THAT(at(2), testing::Pointwise(testing::FloatNear(1e-5f), std::vector{1 + half, half}));
+    EXPECT_THAT(at(1), testing::Pointwise(testing::FloatNear(1e-5f), std::vector{1, 0}));
+    UpdateWorld();  // Frame 10, and the end.
+    EXPECT_THAT(at(2), testing::Pointwise(testing::FloatNear(1e-5f), std::vector{1, 1}));
+    EXPECT_EQ(Animating(bar), 0);
+    EXPECT_EQ(AnimLength(bar), 10);
 }
 
 /// A skinned mesh playing bone keys, a vertex-animated one in ping-pong, endless actions, rods
