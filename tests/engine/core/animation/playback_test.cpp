@@ -169,9 +169,10 @@ TEST_F(Playback, SetAnimTimeWrapsAnyTimeIntoTheSequence) {
         float frame;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const Case cases[] = {{25, 15},    {0, 10},      {10, 20},        {20, 20},         {-3, 17},
-                          {-10, 10},   {-11, 19},    {kInfinity, 10}, {-kInfinity, 10}, {nan, 10},
-                          {1e30f, -1}, {-1e30f, -1}, {3e9f, -1},      {-7.77e12f, -1}};
+    const Case cases[] = {{25, 15},         {0, 10},         {10, 20},    {20, 20},
+                          {-3, 17},         {-10, 10},       {-11, 19},   {kInfinity, 10},
+                          {-kInfinity, 10}, {nan, 10},       {1e30f, -1}, {-1e30f, -1},
+                          {3e9f, -1},       {-7.77e12f, -1}, {-1e-6f, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time);
         mesh->SetAnimTime(c.time, 1);
