@@ -132,6 +132,7 @@ std::vector<SolidCase> SolidCases() {
          8,
          {}},
         {"cubes face to face", cube(), cube(At({2, 0, 0})), 8, 16, 0, {}},
+        {"boxes level at top and bottom", cube(), cube(At({1, 0, 0.5f})), 5, 13, 3, {}},
         {"equal cubes", cube(), cube(), 0, 8, 8, {}},
         {"equal spheres", sphere(), sphere(), 0, s, s, {}},
         {"moved, turned and scaled boxes", cube(long_box), cube(upright_box), 21, 29, 3, {}},
@@ -186,7 +187,7 @@ TEST_F(MeshCSG, PutsTheResultAtTheOriginAndLeavesTheCopiedChildrenInPlace) {
     Entity* const child = Pivot::CreatePivot(a);
     child->PositionEntity(0, 3, 1);
     Mesh* const b = Mesh::CreateCube();
-    b->PositionEntity(50, 0, 0);
+    b->PositionEntity(500, 0, 0);
 
     Mesh* const result = Mesh::MeshCSG(*a, *b, CSG::kUnion);
     EXPECT_EQ(result->GetParent(), nullptr);
@@ -207,6 +208,118 @@ TEST_F(MeshCSG, PutsTheResultAtTheOriginAndLeavesTheCopiedChildrenInPlace) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(MeshCSG, GivesAStillMeshWithoutPoses) {
+    Mesh* const a = Mesh::CreateCube();
+    a->CreateBone();
+    a->Animate(1);
+    ASSERT_FALSE(a->anim_surf_list.empty());
+    Mesh* const result = Mesh::MeshCSG(*a, *Mesh::CreateSphere(8), CSG::kSubtract);
+    EXPECT_EQ(result->anim, 0);
+    EXPECT_TRUE(result->anim_surf_list.empty());
+    EXPECT_TRUE(result->bones.empty());
+    EXPECT_FALSE(Entity::animate_list.Contains(*result));
+}
+
+TEST_F(MeshCSG, GoesOnInFurtherSurfacesWhenOneIsFull) {
+    // Large enough that no triangle is too small to take part.
+    Mesh* const a = Place(Mesh::CreateSphere(100), {{}, {}, {100, 100, 100}});
+    Mesh* const b = Mesh::CreateCube();
+    b->PositionEntity(500, 0, 0);
+    const int triangles = CountTriangles(*a) + 12;
+    ASSERT_GT(triangles * 3, Surface::kMaxVertices);
+
+    const Mesh* const result = Mesh::MeshCSG(*a, *b, CSG::kUnion);
+    EXPECT_EQ(CountTriangles(*result), triangles);
+    EXPECT_GE(result->CountSurfaces(), a->CountSurfaces() + 1);
+    for (const auto& surface : result->surf_list) {
+        EXPECT_LE(surface->CountVertices(), Surface::kMaxVertices);
+        EXPECT_TRUE(surface->DrawableCorners().size() == 3u * surface->CountTriangles());
+    }
+    EXPECT_NEAR(Volume(*result), Volume(*a) + 8, 1e-6 * Volume(*a));
+}
+
+CSGCorners Corners(const Vector& a, const Vector& b, const Vector& c) {
+    return {CSGCorner{a, 0, 0}, CSGCorner{b, 1, 0}, CSGCorner{c, 0, 1}};
+}
+
+double Area(const CSGCorners& corners) {
+    return (corners[1].position - corners[0].position)
+               .Cross(corners[2].position - corners[0].position)
+               .Length() /
+           2;
+}
+
+TEST_F(MeshCSG, CutsATriangleIntoPiecesOnEitherSideOfAPlane) {
+    const auto triangle = *CSGTriangle::Make(Corners({0, 0, 0}, {4, 0, 0}, {0, 4, 0}), 0, 0);
+    struct Cut {
+        const char* name;
+        CSGCorners plane;
+        int pieces;
+    };
+    const Cut cuts[] = {
+        {"across two edges", Corners({1, -5, -5}, {1, 5, -5}, {1, 0, 5}), 3},
+        {"through a corner", Corners({0, 0, -5}, {5, 5, -5}, {0, 0, 5}), 2},
+        {"along an edge", Corners({0, -5, -5}, {0, 5, -5}, {0, 0, 5}), 1},
+    };
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        const auto cutter = *CSGTriangle::Make(cut.plane, 0, 0);
+        std::vector<CSGTriangle> pieces;
+        ASSERT_TRUE(CSGSplitTriangle(triangle, cutter, &pieces, 7));
+        EXPECT_EQ(pieces.size(), static_cast<std::size_t>(cut.pieces));
+        double area = 0;
+        for (const CSGTriangle& piece : pieces) {
+            area += Area(piece.corners);
+            EXPECT_EQ(piece.cutter, 7);
+            EXPECT_NEAR(piece.normal.Dot(triangle.normal), 1, 1e-6) << "the same way round";
+            float lowest = INFINITY, highest = -INFINITY;
+            for (const CSGCorner& corner : piece.corners) {
+                const float side = cutter.normal.Dot(corner.position) + cutter.distance;
+                lowest = std::min(lowest, side);
+                highest = std::max(highest, side);
+                // Texture coordinates follow the position.
+                EXPECT_NEAR(corner.u, corner.position.x / 4, 1e-6);
+                EXPECT_NEAR(corner.v, corner.position.y / 4, 1e-6);
+            }
+            EXPECT_TRUE(lowest > -1e-5f || highest < 1e-5f) << "on one side";
+        }
+        EXPECT_NEAR(area, 8, 1e-5);
+    }
+    const auto apart = *CSGTriangle::Make(Corners({9, -5, -5}, {9, 5, -5}, {9, 0, 5}), 0, 0);
+    EXPECT_FALSE(CSGSplitTriangle(triangle, apart));
+}
+
+TEST_F(MeshCSG, MakesNoTriangleWithoutAnArea) {
+    const CSGCorners thin[] = {
+        Corners({0, 0, 0}, {1, 0, 0}, {2, 0, 0}),
+        Corners({0, 0, 0}, {1, 0, 0}, {0.5f, 0.005f, 0}),
+        Corners({0, 0, 0}, {INFINITY, 0, 0}, {0, 1, 0}),
+        Corners({0, NAN, 0}, {1, 0, 0}, {0, 1, 0}),
+    };
+    for (const CSGCorners& corners : thin) EXPECT_FALSE(CSGTriangle::Make(corners, 0, 0));
+    EXPECT_TRUE(CSGTriangle::Make(Corners({0, 0, 0}, {1, 0, 0}, {0.5f, 0.02f, 0}), 0, 0));
+
+    // A cube with a triangle that has no area, and one with a corner at infinity.
+    Mesh* const a = Mesh::CreateCube();
+    Surface& surface = *a->GetSurface(1);
+    const int first = surface.AddVertex(0, 0, 0);
+    surface.AddVertex(0.5f, 0.5f, 0.5f);
+    surface.AddVertex(1, 1, 1);
+    surface.AddVertex(INFINITY, 0, 0);
+    surface.AddTriangle(first, first + 1, first + 2);
+    surface.AddTriangle(first, first + 1, first + 3);
+    Mesh* const b = Mesh::CreateCube();
+    b->PositionEntity(1, 1, 1);
+    const Mesh* const result = Mesh::MeshCSG(*a, *b, CSG::kUnion);
+    for (const auto& part : result->surf_list) {
+        for (int vertex = 0; vertex < part->CountVertices(); ++vertex) {
+            EXPECT_TRUE(part->Normal(vertex).IsFinite());
+            EXPECT_TRUE(part->Position(vertex).IsFinite());
+        }
+    }
+    EXPECT_NEAR(Volume(*result), 15, 1e-3);
 }
 
 }  // namespace
