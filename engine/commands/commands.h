@@ -292,6 +292,16 @@ void PaintMesh(Handle<TMesh> mesh, Handle<TBrush> brush);  ///< Every surface.
 void LightMesh(Handle<TMesh> mesh, float red, float green, float blue, float range = 0, float x = 0,
                float y = 0, float z = 0);
 
+// ---- Solids ----
+
+/// A new mesh at the origin, its vertices where the parts kept lie in the world: `method` 0 keeps
+/// `mesh` minus `other`, 1 the two united, 2 what they have in common. Both must be closed, their
+/// normals pointing out. Slivers thinner than 0.01 are left out. Null for any other method.
+std::shared_ptr<TMesh> MeshCSG(Handle<TMesh> mesh, Handle<TMesh> other, int method);
+/// 1 when a triangle of one touches or crosses a triangle of the other. One inside the other
+/// does not count.
+int MeshesIntersect(Handle<TMesh> mesh, Handle<TMesh> other);
+
 // ---- Model files ----
 
 // ---- Surfaces ----
