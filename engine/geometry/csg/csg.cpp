@@ -174,11 +174,17 @@ void CSG::SplitUntilSettled(std::vector<CSGTriangle>& csg_tri_list,
 void CSG::CSGRebuild(const std::vector<CSGTriangle>& csg_tri_list, const WorldCopy& other,
                      bool keep_inside, bool keep_touching, Mesh& mesh,
                      std::vector<Surface*> surfaces) {
+    std::vector<std::vector<const CSGTriangle*>> by_surface(surfaces.size());
+    for (const CSGTriangle& piece : csg_tri_list) {
+        if (piece.surface >= 0 && piece.surface < std::ssize(by_surface)) {
+            by_surface[piece.surface].push_back(&piece);
+        }
+    }
     for (std::size_t index = 0; index < surfaces.size(); ++index) {
         surfaces[index]->ClearSurface(1, 1);
-        for (const CSGTriangle& piece : csg_tri_list) {
-            if (piece.surface != static_cast<int>(index) ||
-                CSGTriangle::IsTooSmall(piece.corners, CSGTriangle::kKeptHeight,
+        for (const CSGTriangle* const kept : by_surface[index]) {
+            const CSGTriangle& piece = *kept;
+            if (CSGTriangle::IsTooSmall(piece.corners, CSGTriangle::kKeptHeight,
                                         CSGTriangle::kKeptEdge)) {
                 continue;
             }

@@ -58,7 +58,14 @@ int Mesh::MeshesIntersect(const Mesh& other) const {
     if (surf_list.empty()) return 0;
     const std::vector<PlacedTriangle> mine = PlacedTriangles(*this);
     const std::vector<PlacedTriangle> theirs = PlacedTriangles(other);
+    if (theirs.empty()) return 0;
+    PlacedTriangle all_of_theirs = theirs.front();
+    for (const PlacedTriangle& b : theirs) {
+        all_of_theirs.low = Min(all_of_theirs.low, b.low);
+        all_of_theirs.high = Max(all_of_theirs.high, b.high);
+    }
     for (const PlacedTriangle& a : mine) {
+        if (!a.MayMeet(all_of_theirs)) continue;
         for (const PlacedTriangle& b : theirs) {
             if (!a.MayMeet(b)) continue;
             const auto& [a0, a1, a2] = a.corners;
