@@ -10,6 +10,7 @@
 #include "engine/core/scene/light.h"
 #include "engine/core/world/global3d.h"
 #include "engine/geometry/mesh/mesh.h"
+#include "engine/special/particles/particle_batch.h"
 
 namespace lumora::engine {
 namespace {
@@ -101,6 +102,9 @@ void Camera::Render() {
     builder.Finish();
 
     for (Mesh* mesh : render_list) mesh->Render();
+
+    // Special entities that follow the pass.
+    ParticleBatch::EndCameraPass();
 }
 
 void Camera::UpdateEntityRender(Entity& entity, Camera& camera) {

@@ -21,8 +21,8 @@ public:
     static constexpr int kUnknownState = -1;
     static constexpr float kDefaultAmbient = 0.5f;
 
-    /// One step of time: actions, animation, constraints, rigid bodies and last collisions.
-    /// `speed` scales the animation steps only.
+    /// One step of time: particle emitters, actions, animation, constraints, rigid bodies and last
+    /// collisions. `speed` scales the animation steps only.
     static void UpdateWorld(float speed = 1);
     /// The animation step of one entity: poses it, then moves its time on.
     static void UpdateEntityAnim(Entity& entity);

@@ -7,6 +7,7 @@
 #include "engine/core/math/angles.h"
 #include "engine/core/scene/camera.h"
 #include "engine/geometry/mesh/sprite.h"
+#include "engine/special/particles/particle_batch.h"
 
 namespace lumora::engine {
 namespace {
@@ -53,6 +54,10 @@ void ColorCorner(Surface& surface, int vertex, const Brush& brush, const Surface
 
 Mesh* Sprite::EnterCameraPass(Camera& camera) {
     if (!Mesh::EnterCameraPass(camera)) return nullptr;
+    if (Is(render_mode, SpriteRender::kParticle)) {
+        ParticleBatch::CollectSprite(*this);  // The batch draws it.
+        return nullptr;
+    }
     if (Is(render_mode, SpriteRender::kSingle) || Is(render_mode, SpriteRender::kBatched)) {
         camera.UpdateSprite(*this);
     }

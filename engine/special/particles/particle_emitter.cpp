@@ -1,0 +1,235 @@
+#include "engine/special/particles/particle_emitter.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
+
+#include "engine/geometry/mesh/sprite.h"
+#include "engine/special/particles/particle_random.h"
+
+namespace lumora::engine {
+namespace {
+
+constexpr double kNoVariance = 1e-9;
+constexpr float kPerDraw = 3.0518509e-5f;  // One draw step of `ParticleRandom`, as a fraction.
+constexpr long double kFullTurn = 360;
+
+int SaturatedInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+/// The value at `h` (1 at birth, 0 at death), straight from the end to the start value or, with a
+/// curve, through the middle value.
+float Animated(float start, float end, float middle, float curve, float h) {
+    const float l = 1 - h;
+    if (curve > 0) return (middle * l + start * h) * h + (middle * h + end * l) * l;
+    return start * h + end * l;
+}
+
+}  // namespace
+
+ParticleEmitter* ParticleEmitter::CreateParticleEmitter(Entity* particle, Entity* parent) {
+    ParticleEmitter* const emitter = Spawn<ParticleEmitter>("Emitter", parent);
+    emitter->particle = particle;
+    emitter_list.Append(*emitter);
+    return emitter;
+}
+
+void ParticleEmitter::UpdateEmitters() {
+    for (ParticleEmitter* emitter : emitter_list) emitter->Update();
+}
+
+ParticleEmitter::~ParticleEmitter() { FreeParticles(); }
+
+void ParticleEmitter::FreeParticles() {
+    // Freeing runs end-of-life hooks, which may reach this emitter again.
+    std::vector<Particle> doomed = std::move(particle_list);
+    particle_list.clear();
+    for (Particle& record : doomed) {
+        if (record.ent) record.ent->FreeEntity();
+    }
+}
+
+Entity* ParticleEmitter::Duplicate() {
+    const auto settings = [](auto& e) {
+        return std::tie(e.brush, e.particle, e.rate, e.life_delay, e.life_min, e.life_max,
+                        e.life_last, e.vec_start, e.vec_end, e.variance, e.speed_start, e.speed_end,
+                        e.alpha_start, e.alpha_end, e.alpha_mid, e.alpha_curve, e.color_start,
+                        e.color_end, e.color_mid, e.color_curve, e.scale_start, e.scale_end,
+                        e.scale_mid, e.scale_curve, e.rot_start, e.rot_end, e.rot_mid, e.rot_curve,
+                        e.particle_function);
+    };
+    ParticleEmitter* const copy = store.Make<ParticleEmitter>();
+    settings(*copy) = settings(*this);
+    emitter_list.Append(*copy);
+    return copy;
+}
+
+void ParticleEmitter::EmitterVector(float start_x, float start_y, float start_z, float end_x,
+                                    float end_y, float end_z) {
+    vec_start = Vector{start_x, start_y, start_z} * speed_start;
+    vec_end = Vector{end_x, end_y, end_z} * speed_end;
+}
+
+void ParticleEmitter::EmitterRate(float per_update) {
+    const double interval = 1.0 / per_update;
+    // A rate of 0, or one too small for an int, never emits.
+    if (std::isnan(interval) || interval >= INT_MAX) {
+        rate = INT_MAX;
+    } else {
+        rate = interval <= INT_MIN ? INT_MIN : static_cast<int>(interval);
+    }
+}
+
+void ParticleEmitter::EmitterParticleLife(int delay, int life, int life_range) {
+    life_delay = delay;
+    life_min = life;
+    life_max = SaturatedInt(std::int64_t{life} + life_range);
+}
+
+void ParticleEmitter::EmitterParticleSpeed(float start, float end) {
+    speed_start = start;
+    speed_end = end;
+}
+
+void ParticleEmitter::EmitterParticleAlpha(float start, float end, float middle, int curve) {
+    std::tie(alpha_start, alpha_end, alpha_mid) = std::tuple(start, end, middle);
+    alpha_curve = static_cast<float>(curve);
+}
+
+void ParticleEmitter::EmitterParticleScale(float start_x, float start_y, float end_x, float end_y,
+                                           float middle_x, float middle_y, int curve) {
+    std::tie(scale_start[0], scale_start[1]) = std::tuple(start_x, start_y);
+    std::tie(scale_end[0], scale_end[1]) = std::tuple(end_x, end_y);
+    std::tie(scale_mid[0], scale_mid[1]) = std::tuple(middle_x, middle_y);
+    scale_curve = static_cast<float>(curve);
+}
+
+void ParticleEmitter::EmitterParticleColor(float start_red, float start_green, float start_blue,
+                                           float end_red, float end_green, float end_blue,
+                                           float middle_red, float middle_green, float middle_blue,
+                                           int curve) {
+    color_start = {start_red, start_green, start_blue};
+    color_end = {end_red, end_green, end_blue};
+    color_mid = {middle_red, middle_green, middle_blue};
+    color_curve = static_cast<float>(curve);
+}
+
+void ParticleEmitter::EmitterParticleRotate(float start, float end, float middle, int curve) {
+    std::tie(rot_start, rot_end, rot_mid) = std::tuple(start, end, middle);
+    rot_curve = static_cast<float>(curve);
+}
+
+void ParticleEmitter::Update() {
+    if (updating_) return;  // A particle function that updates the world.
+    updating_ = true;
+    const Ref<Entity> self = this;
+
+    if (rate_count < INT_MAX) ++rate_count;
+    if (hide == 0 && rate_count > rate) {
+        rate_count = 0;
+        Emit();
+    }
+
+    // Living records move to the front as the walk goes, so that the order stays.
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < particle_list.size(); ++index) {
+        const Verdict verdict = Step(particle_list[index]);
+        if (!self) return;  // The particle function freed the emitter.
+        if (verdict == Verdict::kDrop) continue;
+        if (kept != index) particle_list[kept] = std::move(particle_list[index]);
+        ++kept;
+    }
+    particle_list.resize(kept);
+    updating_ = false;
+}
+
+void ParticleEmitter::Emit() {
+    if (!particle) return;
+    Entity* const ent = particle->CopyEntity(nullptr);
+    if (!ent) return;
+    ent->hide = 1;
+
+    std::int64_t life = life_min;
+    if (life_max != life_min) life += ParticleRandom::Next() % (std::int64_t{life_max} - life_min);
+    life_last = SaturatedInt(life);
+
+    const Vector origin = WorldPosition();
+    ent->px = origin.x;
+    ent->py = origin.y;
+    ent->pz = origin.z;
+
+    Vector direction{0, 0, speed_start};
+    if (variance > kNoVariance) {
+        const float half = variance * 0.5f;
+        direction.x = static_cast<float>(ParticleRandom::Next()) * (variance * kPerDraw) - half;
+        direction.y = static_cast<float>(ParticleRandom::Next()) * (variance * kPerDraw) - half;
+        direction.z = static_cast<float>(ParticleRandom::Next()) * (kPerDraw * variance) +
+                      (speed_start - half);
+    }
+    const Matrix& m = mat;
+    const float w = m[3] + m[7] + m[11] + m[15];
+    const Vector d{direction.x, direction.y, -direction.z};
+    Particle record;
+    record.ent = ent;
+    record.life = life_last;
+    record.life_drawn = life_last;
+    record.vx = (m[0] * d.x + m[4] * d.y + m[8] * d.z) / w;
+    record.vy = (m[1] * d.x + m[5] * d.y + m[9] * d.z) / w;
+    record.vz = -((m[2] * d.x + m[6] * d.y + m[10] * d.z) / w);
+    record.vec_start = vec_start;
+    record.vec_end = vec_end;
+    particle_list.push_back(std::move(record));
+}
+
+ParticleEmitter::Verdict ParticleEmitter::Step(Particle& record) {
+    Entity* const ent = record.ent;
+    if (!ent) return Verdict::kDrop;  // Freed by someone else: not ours to touch any more.
+    if (record.life < 1) {
+        ent->FreeEntity();
+        return Verdict::kDrop;
+    }
+
+    const float h =
+        life_max < 1 ? 1 : static_cast<float>(record.life) / static_cast<float>(life_max);
+    const float l = 1 - h;
+    if (std::int64_t{record.life} == std::int64_t{record.life_drawn} - life_delay) ent->hide = 0;
+
+    const float alpha = std::min(Animated(alpha_start, alpha_end, alpha_mid, alpha_curve, h), 1.0f);
+    if (alpha > 0) ent->EntityAlpha(alpha, 0);
+    Sprite* const sprite = ent->AsSprite();
+    if (sprite) {
+        const float x = Animated(scale_start[0], scale_end[0], scale_mid[0], scale_curve, h);
+        const float y = Animated(scale_start[1], scale_end[1], scale_mid[1], scale_curve, h);
+        if (x > 0 && y > 0) sprite->ScaleSprite(x, y);
+    }
+    ent->EntityColor(Animated(color_start.x, color_end.x, color_mid.x, color_curve, h),
+                     Animated(color_start.y, color_end.y, color_mid.y, color_curve, h),
+                     Animated(color_start.z, color_end.z, color_mid.z, color_curve, h), 0);
+    if (sprite) {
+        const float turn = Animated(rot_start, rot_end, rot_mid, rot_curve, h);
+        const auto angle = static_cast<float>(
+            std::fmod(static_cast<long double>(sprite->angle) + turn, kFullTurn));
+        if (angle > -kFullTurn && angle < kFullTurn) sprite->RotateSprite(angle);
+    }
+
+    if (particle_function) {
+        const Ref<Entity> watched = this;
+        particle_function(ent, record.life);
+        if (!watched || !record.ent) return Verdict::kDrop;
+    }
+
+    record.vx += record.vec_start.x * h + record.vec_end.x * l;
+    record.vy += record.vec_start.y * h + record.vec_end.y * l;
+    record.vz += record.vec_start.z * h + record.vec_end.z * l;
+    ent->px += record.vx;
+    ent->py += record.vy;
+    ent->pz += record.vz;
+    ent->mat.SetTranslate({ent->px, ent->py, -ent->pz});
+    record.life -= 1;
+    return Verdict::kKeep;
+}
+
+}  // namespace lumora::engine
