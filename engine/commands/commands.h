@@ -58,6 +58,8 @@
 #include "engine/commands/wrappers/shader/shader.h"
 #include "engine/commands/wrappers/shader/shader_object.h"
 
+#include "engine/commands/wrappers/special/particles.h"
+
 #include "engine/commands/wrappers/world/global3d.h"
 #include "engine/commands/wrappers/world/texture_filter.h"
 #include "engine/commands/wrappers/world/use.h"
@@ -366,6 +368,48 @@ void HandleSprite(Handle<TSprite> sprite, float x, float y);
 void SpriteViewMode(Handle<TSprite> sprite, int mode);
 /// 1 and 2 as a mesh, 3 as a particle.
 void SpriteRenderMode(Handle<TSprite> sprite, int mode);
+
+// ---- Particles ----
+
+// An emitter copies its template (normally a sprite) under the scene root at each emission, and
+// ages, colours, scales, turns and moves the copies at each `UpdateWorld` until their life runs
+// out. Lives count world updates; turns are degrees per update.
+std::shared_ptr<TParticleEmitter> CreateParticleEmitter(Handle<TEntity> particle,
+                                                        Handle<TEntity> parent = nullptr);
+/// Accelerations at birth and at death, multiplied by the speeds set before this call.
+void EmitterVector(Handle<TParticleEmitter> emitter, float start_x, float start_y, float start_z,
+                   float end_x, float end_y, float end_z);
+/// Particles per update; one every 1 / `rate` updates, rounded down, plus one. 0 emits none.
+void EmitterRate(Handle<TParticleEmitter> emitter, float rate);
+/// A particle lives `life` updates plus up to `life_range` more, and shows after `delay`.
+void EmitterParticleLife(Handle<TParticleEmitter> emitter, int delay, int life, int life_range = 0);
+/// Called at every update for every particle, with its engine address and remaining life.
+void EmitterParticleFunction(Handle<TParticleEmitter> emitter,
+                             TParticleEmitter::ParticleFunction function);
+/// Forward speed at emission along the emitter's z axis, and the multiplier of the end vector.
+void EmitterParticleSpeed(Handle<TParticleEmitter> emitter, float start, float end = 0);
+void EmitterVariance(Handle<TParticleEmitter> emitter, float variance);  ///< Spread at emission.
+// From birth to death, straight or, with a `curve` above 0, through the middle value. An alpha at
+// or below 0 leaves the particle's own.
+void EmitterParticleAlpha(Handle<TParticleEmitter> emitter, float start, float end,
+                          float middle = 0, int curve = 0);
+void EmitterParticleScale(Handle<TParticleEmitter> emitter, float start_x, float start_y,
+                          float end_x, float end_y, float middle_x = 0, float middle_y = 0,
+                          int curve = 0);
+void EmitterParticleColor(Handle<TParticleEmitter> emitter, float start_red, float start_green,
+                          float start_blue, float end_red, float end_green, float end_blue,
+                          float middle_red = 0, float middle_green = 0, float middle_blue = 0,
+                          int curve = 0);
+void EmitterParticleRotate(Handle<TParticleEmitter> emitter, float start, float end,
+                           float middle = 0, int curve = 0);
+// Sprites of render mode 3 are drawn as points, one batch for each texture, blend and order.
+// These set the batch of the particle's present texture, blend and order.
+/// What each point's colour changes by over its trail: 0, 0, 0, 0 keeps it.
+void ParticleColor(Handle<TEntity> particle, float red, float green, float blue, float alpha);
+/// Added to every point at every render, with z out of the screen.
+void ParticleVector(Handle<TEntity> particle, float x, float y, float z);
+/// Renders for which each point stays; 1 draws every point once.
+void ParticleTrail(Handle<TEntity> particle, int length);
 
 // ---- Brushes ----
 

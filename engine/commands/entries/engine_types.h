@@ -27,6 +27,11 @@ struct Quaternion;
 struct TextureCut;
 struct Vector;
 
+// Particles and voxel sprites.
+class ParticleBatch;
+class ParticleEmitter;
+class VoxelSprite;
+
 template <class T>
 class Ref;
 template <class T>

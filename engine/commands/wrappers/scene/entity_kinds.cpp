@@ -9,12 +9,15 @@
 #include "engine/commands/wrappers/scene/camera.h"
 #include "engine/commands/wrappers/scene/light.h"
 #include "engine/commands/wrappers/scene/pivot.h"
+#include "engine/commands/wrappers/special/particles.h"
 #include "engine/core/animation/bone.h"
 #include "engine/core/scene/camera.h"
 #include "engine/core/scene/light.h"
 #include "engine/core/scene/pivot.h"
 #include "engine/geometry/mesh/mesh.h"
 #include "engine/geometry/mesh/sprite.h"
+#include "engine/special/particles/particle_batch.h"
+#include "engine/special/particles/particle_emitter.h"
 
 namespace lumora {
 namespace {
@@ -32,6 +35,10 @@ constexpr Kind kKind = {
 
 /// The first match wins, so a class stands before its base.
 constexpr Kind kKinds[] = {
+    // Special entities.
+    kKind<engine::ParticleBatch, TParticleBatch>,      //
+    kKind<engine::ParticleEmitter, TParticleEmitter>,  //
+    // The rest.
     kKind<engine::Sprite, TSprite>,  //
     kKind<engine::Mesh, TMesh>,      //
     kKind<engine::Bone, TBone>,      //
