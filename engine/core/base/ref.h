@@ -25,6 +25,8 @@ public:
     }
 
     T* get() const { return anchor_ ? static_cast<T*>(*anchor_) : nullptr; }
+    /// Where `get` looks; only for prefetching in loops over many references.
+    const void* Cell() const { return anchor_.get(); }
     T* operator->() const { return get(); }
     operator T*() const { return get(); }
 

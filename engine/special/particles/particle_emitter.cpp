@@ -16,6 +16,21 @@ constexpr double kNoVariance = 1e-9;
 constexpr float kPerDraw = 3.0518509e-5f;  // One draw step of `ParticleRandom`, as a fraction.
 constexpr long double kFullTurn = 360;
 
+/// How many records ahead the step loads the particles that it will touch.
+constexpr std::size_t kPrefetchDistance = 8;
+
+/// Asks the cache for what a step reads of a particle. Harmless for one that is gone.
+void Prefetch(const ParticleEmitter::Particle& record) {
+    const Entity* const made = record.made;
+    __builtin_prefetch(record.ent.Cell());
+    __builtin_prefetch(made);
+    __builtin_prefetch(&made->brush.red);
+    __builtin_prefetch(&made->px);
+    __builtin_prefetch(made->mat.data() + Matrix::kTranslationRow * 4);
+    __builtin_prefetch(&made->hide);
+    if (record.made_sprite) __builtin_prefetch(&record.made_sprite->angle);
+}
+
 int SaturatedInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
@@ -136,6 +151,9 @@ void ParticleEmitter::Update() {
     // Living records move to the front as the walk goes, so that the order stays.
     std::size_t kept = 0;
     for (std::size_t index = 0; index < particle_list.size(); ++index) {
+        if (index + kPrefetchDistance < particle_list.size()) {
+            Prefetch(particle_list[index + kPrefetchDistance]);
+        }
         const Verdict verdict = Step(particle_list[index]);
         if (!self) return;  // The particle function freed the emitter.
         if (verdict == Verdict::kDrop) continue;
@@ -174,6 +192,8 @@ void ParticleEmitter::Emit() {
     const Vector d{direction.x, direction.y, -direction.z};
     Particle record;
     record.ent = ent;
+    record.made = ent;
+    record.made_sprite = ent->AsSprite();
     record.life = life_last;
     record.life_drawn = life_last;
     record.vx = (m[0] * d.x + m[4] * d.y + m[8] * d.z) / w;

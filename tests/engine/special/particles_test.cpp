@@ -7,6 +7,7 @@
 #include "engine/special/particles/particle_emitter.h"
 #include "engine/special/particles/particle_random.h"
 #include "tests/engine/scene_test.h"
+#include "tests/support/allocation_counter.h"
 
 namespace lumora::engine {
 namespace {
@@ -186,6 +187,18 @@ TEST_F(Particles, ForgetParticlesAndTemplatesFreedElsewhere) {
     EXPECT_EQ(CountsOver(2), std::vector<int>({2, 2}));
     Global3D::ClearWorld();  // Frees emitter and particles once each.
     EXPECT_EQ(Entity::store.size(), 0);
+}
+
+TEST_F(Particles, AllocateNothingOnceInFlight) {
+    emitter->EmitterRate(2);
+    emitter->EmitterParticleLife(0, 1000, 0);
+    emitter->EmitterVariance(1);
+    emitter->EmitterParticleAlpha(1, 0, 0.5f, 1);
+    for (int i = 0; i < 50; ++i) Global3D::UpdateWorld();
+    emitter->EmitterRate(0);
+    Global3D::UpdateWorld();
+    EXPECT_EQ(test::CountAllocations([] { Global3D::UpdateWorld(); }), 0);
+    EXPECT_EQ(emitter->particle_list.size(), 50);
 }
 
 /// A particle sprite four units ahead and the parts of the picture that it covers.
