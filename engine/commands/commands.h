@@ -59,6 +59,7 @@
 #include "engine/commands/wrappers/shader/shader_object.h"
 
 #include "engine/commands/wrappers/special/particles.h"
+#include "engine/commands/wrappers/special/voxel_sprite.h"
 
 #include "engine/commands/wrappers/world/global3d.h"
 #include "engine/commands/wrappers/world/texture_filter.h"
@@ -410,6 +411,15 @@ void ParticleColor(Handle<TEntity> particle, float red, float green, float blue,
 void ParticleVector(Handle<TEntity> particle, float x, float y, float z);
 /// Renders for which each point stays; 1 draws every point once.
 void ParticleTrail(Handle<TEntity> particle, int length);
+
+// ---- Voxel sprites ----
+
+// 3D textures shown as slices through the cube from -1 to 1: `slices` on each side of the centre
+// in each of three stacks, of which each draw takes the one that best faces the camera, and from
+// afar only every second, fourth ... slice. Copies are plain meshes.
+std::shared_ptr<TVoxelSprite> CreateVoxelSprite(int slices, Handle<TEntity> parent = nullptr);
+/// Adds a material on the next texture unit, up to eight. Gives 0.
+int VoxelSpriteMaterial(Handle<TVoxelSprite> sprite, Handle<TMaterial> material);
 
 // ---- Brushes ----
 

@@ -75,12 +75,21 @@ bool Multiplies(const engine::Entity* particle) {
     return false;
 }
 
+void MakeVoxelSprite(RandomRun& run) {
+    if (!run.HasRoom()) return;
+    const auto sprite = CreateVoxelSprite(run.Int(-2, 20), run.Parent());
+    if (!sprite) return;
+    EXPECT_EQ(VoxelSpriteMaterial(sprite, run.Pick<TMaterial>()), 0);
+    run.Keep(sprite);
+}
+
 void Check(RandomRun& run) {
     // Other moves may give a template children at any time.
     for (engine::ParticleEmitter* emitter : engine::ParticleEmitter::emitter_list) {
         if (Multiplies(emitter->particle)) emitter->particle = nullptr;
     }
     ExpectMapped<TParticleEmitter>(run);
+    ExpectMapped<TVoxelSprite>(run);
     for (const engine::ParticleEmitter* emitter : engine::ParticleEmitter::emitter_list) {
         EXPECT_TRUE(engine::Entity::entity_list.Contains(*emitter));
     }
@@ -91,6 +100,7 @@ const MoveFamily kParticleMoves(
         {"CreateParticleEmitter", MakeEmitter, 3},
         {"emitter settings", SetEmitter, 4},
         {"particle batch settings", SetBatch, 2},
+        {"CreateVoxelSprite", MakeVoxelSprite, 2},
         {"UpdateWorld with emitters", [](RandomRun&) { UpdateWorld(); }, 4},
     },
     Check);

@@ -10,6 +10,7 @@
 #include "engine/commands/wrappers/scene/light.h"
 #include "engine/commands/wrappers/scene/pivot.h"
 #include "engine/commands/wrappers/special/particles.h"
+#include "engine/commands/wrappers/special/voxel_sprite.h"
 #include "engine/core/animation/bone.h"
 #include "engine/core/scene/camera.h"
 #include "engine/core/scene/light.h"
@@ -18,6 +19,7 @@
 #include "engine/geometry/mesh/sprite.h"
 #include "engine/special/particles/particle_batch.h"
 #include "engine/special/particles/particle_emitter.h"
+#include "engine/special/voxel/voxel_sprite.h"
 
 namespace lumora {
 namespace {
@@ -38,6 +40,7 @@ constexpr Kind kKinds[] = {
     // Special entities.
     kKind<engine::ParticleBatch, TParticleBatch>,      //
     kKind<engine::ParticleEmitter, TParticleEmitter>,  //
+    kKind<engine::VoxelSprite, TVoxelSprite>,          //
     // The rest.
     kKind<engine::Sprite, TSprite>,  //
     kKind<engine::Mesh, TMesh>,      //

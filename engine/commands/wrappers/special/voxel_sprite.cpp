@@ -1,0 +1,17 @@
+#include "engine/commands/wrappers/special/voxel_sprite.h"
+
+#include "engine/commands/entries/voxel_entries.h"
+
+namespace lumora {
+
+std::shared_ptr<TVoxelSprite> TVoxelSprite::CreateVoxelSprite(int slices,
+                                                              Handle<TEntity> new_parent) {
+    return CreateUnder(new_parent, CreateVoxelSpriteEntry, slices);
+}
+
+int TVoxelSprite::VoxelSpriteMaterial(Handle<TMaterial> material) {
+    VoxelSpriteMaterialEntry(object(), material->object());
+    return 0;
+}
+
+}  // namespace lumora
