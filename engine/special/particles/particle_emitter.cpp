@@ -17,18 +17,18 @@ constexpr float kPerDraw = 3.0518509e-5f;  // One draw step of `ParticleRandom`,
 constexpr long double kFullTurn = 360;
 
 /// How many records ahead the step loads the particles that it will touch.
-constexpr std::size_t kPrefetchDistance = 8;
+constexpr std::size_t kPrefetchDistance = 16;
 
 /// Asks the cache for what a step reads of a particle. Harmless for one that is gone.
 void Prefetch(const ParticleEmitter::Particle& record) {
     const Entity* const made = record.made;
     __builtin_prefetch(record.ent.Cell());
     __builtin_prefetch(made);
-    __builtin_prefetch(&made->brush.red);
-    __builtin_prefetch(&made->px);
-    __builtin_prefetch(made->mat.data() + Matrix::kTranslationRow * 4);
-    __builtin_prefetch(&made->hide);
-    if (record.made_sprite) __builtin_prefetch(&record.made_sprite->angle);
+    __builtin_prefetch(&made->brush.red, 1);
+    __builtin_prefetch(&made->px, 1);
+    __builtin_prefetch(made->mat.data() + Matrix::kTranslationRow * 4, 1);
+    __builtin_prefetch(&made->hide, 1);
+    if (record.made_sprite) __builtin_prefetch(&record.made_sprite->angle, 1);
 }
 
 int SaturatedInt(std::int64_t value) {
