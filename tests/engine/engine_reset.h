@@ -13,6 +13,7 @@
 #include "engine/geometry/postfx/post_fx.h"
 #include "engine/geometry/shader/shader.h"
 #include "engine/geometry/texture/texture.h"
+#include "engine/special/terrain.h"
 
 namespace lumora::test {
 
@@ -38,6 +39,7 @@ inline void ResetSettings() {
     Light::max_lights = Light::kGlLights;
     Collision::collisions_done = 0;
     Global3D::anim_speed = 1;
+    Terrain::Roam_Detail = Terrain::kDefaultDetail;
     Global3D::vbo_enabled = 1;
     Global3D::vbo_min_tris = 0;
     Global3D::ambient_red = Global3D::ambient_green = Global3D::ambient_blue =
