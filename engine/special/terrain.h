@@ -88,6 +88,7 @@ public:
     std::array<float, 2> tex_scale1 = {1, 1};
 
 protected:
+    bool HasGrid() const { return size > 0 && !HeightMap.empty(); }
     /// The largest magnitude of the world scales, which bounds how far the mesh is stretched.
     float LargestWorldScale() const;
     /// A world point (command space) in the terrain's space, with GL's z.
@@ -112,7 +113,6 @@ private:
         float x = 0, y = 0, z = 0;
     };
 
-    bool HasGrid() const { return size > 0 && !HeightMap.empty(); }
     int GridIndex(float x, float z) const;
     float HeightAt(float x, float z) const { return HeightMap[GridIndex(x, z)]; }
     Corner GridCorner(float x, float z) const { return {x, vsize * HeightAt(x, z), z}; }
