@@ -58,6 +58,8 @@
 #include "engine/commands/wrappers/shader/shader.h"
 #include "engine/commands/wrappers/shader/shader_object.h"
 
+#include "engine/commands/wrappers/special/terrain.h"
+
 #include "engine/commands/wrappers/world/global3d.h"
 #include "engine/commands/wrappers/world/texture_filter.h"
 #include "engine/commands/wrappers/world/use.h"
@@ -710,6 +712,46 @@ void PostFXTexture(Handle<TPostFX> postfx, int pass, Handle<TTexture> texture, i
 void PostFXFunction(Handle<TPostFX> postfx, int pass, const std::function<void()>& callback);
 
 // ---- Terrains, geospheres and octrees ----
+// Terrains draw at once in the camera pass, at a level of detail for that camera; picks and
+// collisions meet the triangles near their line. Grid point (x, z) lies at (x, height, -z).
+
+/// A flat grid of `size` by `size` cells; heights 0, scaled by 30. A size of 0 has no grid.
+std::shared_ptr<TTerrain> CreateTerrain(int size, Handle<TEntity> parent = nullptr);
+/// From a grey image: image row x gives grid row x. An unreadable image gives size 128, flat.
+std::shared_ptr<TTerrain> LoadTerrain(const std::string& file, Handle<TEntity> parent = nullptr);
+/// Sets the raw height (0 to 1) of a grid point; outside the grid nothing. Normals stay.
+int ModifyTerrain(Handle<TTerrain> terrain, int x, int z, float height);
+float TerrainHeight(Handle<TTerrain> terrain, int x, int z);  ///< Raw; 0 outside the grid.
+/// A world point in the terrain's space.
+float TerrainX(Handle<TTerrain> terrain, float x, float y, float z);
+/// The drawn surface's height under the world point, in the terrain's space.
+float TerrainY(Handle<TTerrain> terrain, float x, float y, float z);
+float TerrainZ(Handle<TTerrain> terrain, float x, float y, float z);
+/// Sets the detail of every later table (4 to 2000; 100 at start) and renews this terrain's.
+int TerrainDetail(Handle<TTerrain> terrain, float detail);
+/// Divisors of the texture coordinates of set 1 when `layer` is not 0, else of set 0.
+int TerrainScaleTexCoords(Handle<TTerrain> terrain, float u, float v, int layer = 0);
+int TerrainCountTriangles(Handle<TTerrain> terrain);  ///< Of the last drawing or query.
+int TerrainCountVertices(Handle<TTerrain> terrain);
+/// A planet of base radius `size` / 2 whose radius grows with the heights (scaled by 0.05).
+std::shared_ptr<TGeosphere> CreateGeosphere(int size, Handle<TEntity> parent = nullptr);
+/// From a grey longitude-latitude map, north up. An unreadable one gives a plain sphere.
+std::shared_ptr<TGeosphere> LoadGeosphere(const std::string& file,
+                                          Handle<TEntity> parent = nullptr);
+/// Sets the raw height under a cell of a longitude-latitude map of `size` by `size` / 2 cells.
+int ModifyGeosphere(Handle<TGeosphere> geosphere, int x, int z, float height);
+int GeosphereHeight(Handle<TGeosphere> geosphere, float scale);  ///< The heights' scale.
+/// A tree of boxes spanning twice the sizes given around its origin.
+std::shared_ptr<TOcTree> CreateOcTree(float width, float height, float depth,
+                                      Handle<TEntity> parent = nullptr);
+/// Fills the box at depth `level` that holds (x, y, z) with a copy of the mesh's look, shown while
+/// the camera is farther than `near_distance` from the box; its smaller boxes are visited only
+/// within `far_distance`. Blocks with a near distance of 0 take part in collisions.
+int OctreeBlock(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
+                float near_distance = 0, float far_distance = 1000);
+/// The same for a mesh in its own place, which the octree then shows by those distances.
+int OctreeMesh(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
+               float near_distance = 0, float far_distance = 1000);
 
 // ---- Fluids and blobs ----
 

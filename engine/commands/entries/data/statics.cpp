@@ -11,6 +11,7 @@
 #include "engine/geometry/mesh/surface.h"
 #include "engine/geometry/shader/shader.h"
 #include "engine/geometry/texture/texture.h"
+#include "engine/special/terrain.h"
 
 namespace lumora {
 namespace {
@@ -33,6 +34,7 @@ Storage LocateStatic(int class_id, int id) {
         case class_id::kTexture: return StaticOf<engine::Texture>(id);
         case class_id::kWorld: return StaticOf<engine::Global3D>(id);
         case class_id::kPick: return StaticOf<PickStatics>(id);
+        case class_id::kTerrain: return StaticOf<engine::Terrain>(id);
         default: return {};
     }
 }
