@@ -95,6 +95,26 @@ TEST_F(Geospheres, ShowNoCrackFromNearOrFarOnEitherHemisphere) {
     }
 }
 
+TEST_F(Geospheres, LeaveTheNextMeshAsItLooksAlone) {
+    camera->CameraClsColor(0, 0, 0);
+    Mesh* const quad = AddQuad({200, 100, 50});
+    const Frame alone = RenderFrame();
+
+    Geosphere* const sphere = Geosphere::CreateGeosphere(64);
+    sphere->PositionEntity(0, -60, 80);
+    sphere->EntityAlpha(0.5f);
+    sphere->EntityTexture(*MakeTexture({{255, 255, 255}, {0, 0, 0}}, 2, 1 + 8));
+    sphere->EntityOrder(1);
+    const Frame with_sphere = RenderFrame();
+    EXPECT_GT(sphere->triangleindex, 0);
+    for (int y = kSize / 4; y < 3 * kSize / 4; ++y) {
+        for (int x = kSize / 4; x < 3 * kSize / 4; ++x) {
+            ASSERT_EQ(with_sphere.At(x, y), alone.At(x, y)) << x << ", " << y;
+        }
+    }
+    quad->FreeEntity();
+}
+
 TEST_F(Geospheres, DrawSteadyFramesWithoutAllocating) {
     Relieved();
     LookAtCentre({0.3f, 0.5f, -1}, 1.5f * kRadius);
