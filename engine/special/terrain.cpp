@@ -161,6 +161,7 @@ float Terrain::TerrainZ(float x, float y, float z) const {
 float Terrain::TerrainY(float x, float y, float z) const {
     if (!HasGrid()) return 0;
     const Vector local = TFormPoint(x, y, z, nullptr, this);
+    if (!std::isfinite(local.x) || !std::isfinite(local.z)) return 0;
     const float px = std::clamp(local.x, 0.0f, size);
     const float pz = std::clamp(-local.z, 0.0f, size);
 
