@@ -133,8 +133,8 @@ TEST_F(Terrains, AreCopiedWithTheirGridButNotTheirTextureScales) {
     EXPECT_TRUE(Terrain::terrain_list.Contains(*copy));
     EXPECT_TRUE(Entity::entity_list.Contains(*copy));
     source->FreeEntity();
-    EXPECT_FALSE(Terrain::terrain_list.Contains(*source));
     EXPECT_EQ(Terrain::terrain_list.size(), 1);
+    EXPECT_EQ(Terrain::terrain_list.front(), copy);
 }
 
 TEST_F(Terrains, LeaveTheNextMeshAsItLooksAlone) {
