@@ -87,6 +87,23 @@ TEST_F(OcTrees, ShowEachMeshOnlyBetweenItsDistances) {
     }
 }
 
+TEST_F(OcTrees, ForgetWhatAPickShowedBeforeTheyDraw) {
+    OcTree* const tree = OcTree::CreateOcTree(10, 10, 10);
+    tree->EntityPickMode(2);
+    Mesh* const coarse = CubeAt({5, 5, 5});
+    tree->OctreeMesh(coarse, 1, 5, 5, 5, 0, 20);
+    Mesh* const fine = CubeAt({7.5f, 7.5f, 7.5f}, 0.5f);
+    fine->EntityPickMode(2);
+    tree->OctreeMesh(fine, 2, 5, 5, 5, 0, 100);
+
+    EXPECT_EQ(Pick::LinePick(7.5f, 7.5f, -20, 0, 0, 40), fine);
+    EXPECT_EQ(fine->hide, 0);
+    camera->PositionEntity(5, 5, -30);  // Beyond the coarse node's far distance.
+    RenderWorld();
+    EXPECT_EQ(fine->hide, 1);
+    EXPECT_THAT(Listed(), UnorderedElementsAre(coarse));
+}
+
 TEST_F(OcTrees, DrawABlockAsTheMeshWouldLookInItsBox) {
     Mesh* const alone = CubeAt({0, 0, 6});
     alone->EntityColor(250, 120, 0);
