@@ -64,6 +64,9 @@
 #include "engine/commands/wrappers/world/utility.h"
 #include "engine/loaders/wrapped/images/dds.h"
 #include "engine/loaders/wrapped/images/dds_image.h"
+#include "engine/loaders/wrapped/meshes/md2.h"
+#include "engine/loaders/wrapped/meshes/mesh_loader.h"
+#include "engine/loaders/wrapped/meshes/obj.h"
 
 #include "platform/display/graphics.h"
 #include "platform/draw2d/draw2d.h"
@@ -303,6 +306,21 @@ std::shared_ptr<TMesh> MeshCSG(Handle<TMesh> mesh, Handle<TMesh> other, int meth
 int MeshesIntersect(Handle<TMesh> mesh, Handle<TMesh> other);
 
 // ---- Model files ----
+
+// B3D, MD2, 3DS and OBJ files, by their extension in any case; the URL may be a "zip::" one. What
+// reads them is up to `LibraryMeshes`. A failed load gives null and leaves the world as it was.
+
+/// The whole model as one mesh under `parent`, its vertices in the model's own space. `flags`
+/// are those of OBJ and 3DS textures; -1 takes `MeshTextureFlags`.
+std::shared_ptr<TMesh> LoadMesh(const std::string& url, Handle<TEntity> parent = nullptr,
+                                int flags = -1);
+/// The model's hierarchy of meshes and bones under `parent`; gives its root.
+std::shared_ptr<TMesh> LoadAnimMesh(const std::string& url, Handle<TEntity> parent = nullptr,
+                                    int flags = -1);
+/// The first reader of the chain that reads files with this extension; null when none does.
+TMeshLoader* FindMeshLoader(const std::string& extension);
+/// An MD2 model, whatever its name and the setting of `LibraryMeshes`.
+std::shared_ptr<TMesh> LoadMD2(const std::string& url, Handle<TEntity> parent = nullptr);
 
 // ---- Surfaces ----
 
