@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/path.h"
 #include "tests/commands/loaders/loaded_model.h"
+#include "tests/support/captured_output.h"
 #include "tests/support/process.h"
 #include "tests/support/texture_images.h"
 
@@ -100,6 +102,127 @@ INSTANTIATE_TEST_SUITE_P(
                     ReaderCase{"model.obj", LoadCommand::kLoadAnimMesh, 3, 2, true, true},
                     ReaderCase{"model.md2", LoadCommand::kLoadMesh, 1, 1, false},
                     ReaderCase{"model.md2", LoadCommand::kLoadAnimMesh, 1, 1, false}));
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST_F(ModelLoadTest, AModelOfMoreThan65536VerticesLoadsWhole) {
+    // 300 by 220 vertices: 66,000, which no single surface can hold.
+    const std::string path = folder.Write("grid.obj", MakeObjFile(GridModel(300, 220)));
+    for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
+        const auto model = Load(command, path);
+        ASSERT_TRUE(model);
+        const ModelSummary summary = Summarise(model);
+        EXPECT_TRUE(summary.sound);
+        EXPECT_GE(summary.vertices, 66'000);
+        EXPECT_GE(summary.surfaces, 2);
+        EXPECT_EQ(summary.triangles, 2 * 299 * 219);
+        EXPECT_NEAR(summary.max[0], 299, 1e-3);
+        EXPECT_NEAR(summary.min[2], -219, 1e-3);
+        FreeEntity(model);
+    }
+}
+
+TEST_F(ModelLoadTest, AModelAndItsTextureLoadFromAnArchive) {
+    const platform::ScopedWorkingDirectory inside(folder.path().string());
+    RunCommand({"zip", "-q", "models.zip", "model.obj", "model.mtl", "skin.png", "model.md2"});
+    for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
+        const auto obj = Load(command, "zip::models.zip/model.obj");
+        ASSERT_TRUE(obj);
+        EXPECT_EQ(Summarise(obj).triangles, 24);
+        const auto skin = SurfaceOfColor(obj, 255, 255, 255);
+        ASSERT_TRUE(skin);
+        const auto brush = GetSurfaceBrush(skin);
+        const auto texture = GetBrushTexture(brush);
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(TextureWidth(texture), 4);
+        FreeBrush(brush);
+        const auto md2 = Load(command, "zip::models.zip/model.md2");
+        ASSERT_TRUE(md2);
+        EXPECT_EQ(Summarise(md2).triangles, 24);
+    }
+}
+
+TEST_F(ModelLoadTest, EveryFileCutShortGivesNullOrASoundModelAndLeavesNothingBehind) {
+    const WorldCensus before = WorldCensus::Take();
+    for (const std::string name : {"model.obj", "model.mtl", "model.md2"}) {
+        const std::string whole = folder.Read(name);
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            SCOPED_TRACE(testing::Message() << name << " cut at " << length);
+            folder.Write(name, std::string_view(whole).substr(0, length));
+            const std::string model = folder.PathOf(name == "model.mtl" ? "model.obj" : name);
+            for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
+                std::shared_ptr<TMesh> mesh;
+                // Missing libraries and textures are reported there.
+                CaptureStdout([&] { mesh = Load(command, model); });
+                if (mesh) {
+                    EXPECT_TRUE(Summarise(mesh).sound);
+                    FreeEntity(mesh);
+                }
+                ASSERT_EQ(WorldCensus::Take(), before);
+            }
+        }
+        folder.Write(name, whole);
+    }
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST_F(ModelLoadTest, TheChainAsksTheReadersThatTheSettingAllowsAndReportsFailures) {
+    const std::string obj = folder.PathOf("model.obj");
+    {
+        CapturedLog log;
+        for (const int setting : {4, 8, 2}) {
+            TGlobal3D::Mesh_Loader = setting;
+            EXPECT_FALSE(LoadMesh(obj));
+            EXPECT_FALSE(LoadAnimMesh(obj));
+        }
+        EXPECT_THAT(log.lines, IsEmpty());
+    }
+    TGlobal3D::Mesh_Loader = 1;
+
+    CapturedLog log;
+    const std::string missing = folder.PathOf("models/a.obj");
+    EXPECT_FALSE(LoadMesh(missing));
+    const std::string bad_md2 = folder.Write("bad.md2", "IDP3 and more");
+    EXPECT_FALSE(LoadMesh(bad_md2));
+    const std::string x_file = folder.Write("model.x", "xof 0302txt 0032");
+    EXPECT_FALSE(LoadAnimMesh(x_file));
+    EXPECT_THAT(log.lines,
+                ElementsAre(" Invalid obj stream: " + missing, " Invalid MD2 file: " + bad_md2,
+                            " LoadMesh failed: " + bad_md2, " LoadAnimMesh failed: " + x_file));
+
+    // Extensions are read in any case, by the loaders as by the finder.
+    const std::string upper = folder.Write("MODEL.OBJ", folder.Read("model.obj"));
+    const auto model = LoadMesh(upper);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(Summarise(model).triangles, 24);
+    EXPECT_EQ(EntityName(model), "ROOT");
+    EXPECT_EQ(EntityClass(model), "Mesh");
+    EXPECT_TRUE(dynamic_cast<TMeshLoaderMax*>(FindMeshLoader("B3D")));
+    EXPECT_TRUE(dynamic_cast<TMeshLoaderMax*>(FindMeshLoader("obj")));
+    EXPECT_FALSE(FindMeshLoader("x"));
+}
+
+TEST_F(ModelLoadTest, LoadMeshPlacesTheModelOnceUnderItsParent) {
+    const auto parent = CreatePivot();
+    PositionEntity(parent, 10, 0, 0);
+    ScaleEntity(parent, 2, 2, 2);
+    const auto model = LoadMesh(folder.PathOf("model.md2"), parent);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(GetParent(model), parent);
+    const ModelSummary summary = Summarise(model);
+    EXPECT_NEAR(summary.min[0], 10, 0.05);
+    EXPECT_NEAR(summary.max[0], 16, 0.05);
+    EXPECT_NEAR(summary.max[1], 8, 0.05);
+}
 
 }  // namespace
 }  // namespace lumora::test
