@@ -64,6 +64,7 @@
 #include "engine/commands/wrappers/world/utility.h"
 #include "engine/loaders/wrapped/images/dds.h"
 #include "engine/loaders/wrapped/images/dds_image.h"
+#include "engine/loaders/wrapped/meshes/b3d.h"
 #include "engine/loaders/wrapped/meshes/md2.h"
 #include "engine/loaders/wrapped/meshes/mesh_loader.h"
 #include "engine/loaders/wrapped/meshes/obj.h"

@@ -63,7 +63,9 @@ WorldCensus WorldCensus::Take() {
     return {TEntity::CountAllChildren(TGlobal3D::root_ent), TBrush::brush_list.Snapshot().size()};
 }
 
-std::shared_ptr<TSurface> SurfaceOfColor(Handle<TMesh> root, float red, float green, float blue) {
+std::vector<std::shared_ptr<TSurface>> SurfacesOfColor(Handle<TMesh> root, float red, float green,
+                                                       float blue) {
+    std::vector<std::shared_ptr<TSurface>> found;
     for (const auto& mesh : MeshesOf(root)) {
         for (int s = 1; s <= CountSurfaces(mesh); ++s) {
             const auto surface = GetSurface(mesh, s);
@@ -72,10 +74,16 @@ std::shared_ptr<TSurface> SurfaceOfColor(Handle<TMesh> root, float red, float gr
                                std::abs(*brush->green * 255 - green) < 1 &&
                                std::abs(*brush->blue * 255 - blue) < 1;
             FreeBrush(brush);
-            if (match) return surface;
+            if (match) found.push_back(surface);
         }
     }
-    return nullptr;
+    return found;
+}
+
+int CountTriangles(const std::vector<std::shared_ptr<TSurface>>& surfaces) {
+    int count = 0;
+    for (const auto& surface : surfaces) count += lumora::CountTriangles(surface);
+    return count;
 }
 
 }  // namespace lumora::test

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/commands/commands.h"
 #include "tests/commands/command_test.h"
@@ -39,7 +40,9 @@ struct WorldCensus {
     friend bool operator==(const WorldCensus&, const WorldCensus&) = default;
 };
 
-/// The first surface of the hierarchy whose brush has this colour (0 to 255), or null.
-std::shared_ptr<TSurface> SurfaceOfColor(Handle<TMesh> root, float red, float green, float blue);
+/// The surfaces of the hierarchy whose brush has this colour (0 to 255).
+std::vector<std::shared_ptr<TSurface>> SurfacesOfColor(Handle<TMesh> root, float red, float green,
+                                                       float blue);
+int CountTriangles(const std::vector<std::shared_ptr<TSurface>>& surfaces);
 
 }  // namespace lumora::test

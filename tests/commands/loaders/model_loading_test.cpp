@@ -71,12 +71,12 @@ TEST_P(EveryReader, TheAsymmetricModelHasItsCountsBoundsMaterialsAndOutside) {
     }
     if (c.surfaces > 1) {
         // Red paint on the sides; the skin's texture on the two z faces.
-        const auto paint = SurfaceOfColor(model, 255, 0, 0);
-        const auto skin = SurfaceOfColor(model, 255, 255, 255);
-        ASSERT_TRUE(paint && skin);
+        const auto paint = SurfacesOfColor(model, 255, 0, 0);
+        const auto skin = SurfacesOfColor(model, 255, 255, 255);
+        ASSERT_FALSE(paint.empty() || skin.empty());
         EXPECT_EQ(CountTriangles(paint), 20);
         EXPECT_EQ(CountTriangles(skin), 4);
-        const auto brush = GetSurfaceBrush(skin);
+        const auto brush = GetSurfaceBrush(skin.front());
         EXPECT_EQ(static_cast<bool>(GetBrushTexture(brush)), c.textured);
         FreeBrush(brush);
     }
@@ -98,7 +98,9 @@ TEST_P(EveryReader, TheAsymmetricModelHasItsCountsBoundsMaterialsAndOutside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, EveryReader,
-    testing::Values(ReaderCase{"model.obj", LoadCommand::kLoadMesh, 3, 2, true, true},
+    testing::Values(ReaderCase{"model.b3d", LoadCommand::kLoadMesh, 2, 3, true},
+                    ReaderCase{"model.b3d", LoadCommand::kLoadAnimMesh, 2, 3, true},
+                    ReaderCase{"model.obj", LoadCommand::kLoadMesh, 3, 2, true, true},
                     ReaderCase{"model.obj", LoadCommand::kLoadAnimMesh, 3, 2, true, true},
                     ReaderCase{"model.md2", LoadCommand::kLoadMesh, 1, 1, false},
                     ReaderCase{"model.md2", LoadCommand::kLoadAnimMesh, 1, 1, false}));
@@ -133,9 +135,9 @@ TEST_F(ModelLoadTest, AModelAndItsTextureLoadFromAnArchive) {
         const auto obj = Load(command, "zip::models.zip/model.obj");
         ASSERT_TRUE(obj);
         EXPECT_EQ(Summarise(obj).triangles, 24);
-        const auto skin = SurfaceOfColor(obj, 255, 255, 255);
-        ASSERT_TRUE(skin);
-        const auto brush = GetSurfaceBrush(skin);
+        const auto skin = SurfacesOfColor(obj, 255, 255, 255);
+        ASSERT_FALSE(skin.empty());
+        const auto brush = GetSurfaceBrush(skin.front());
         const auto texture = GetBrushTexture(brush);
         ASSERT_TRUE(texture);
         EXPECT_EQ(TextureWidth(texture), 4);
@@ -148,7 +150,8 @@ TEST_F(ModelLoadTest, AModelAndItsTextureLoadFromAnArchive) {
 
 TEST_F(ModelLoadTest, EveryFileCutShortGivesNullOrASoundModelAndLeavesNothingBehind) {
     const WorldCensus before = WorldCensus::Take();
-    for (const std::string name : {"model.obj", "model.mtl", "model.md2"}) {
+    for (const std::string name :
+         {"model.obj", "model.mtl", "model.md2", "model.b3d", "skinned.b3d"}) {
         const std::string whole = folder.Read(name);
         for (std::size_t length = 0; length < whole.size(); ++length) {
             SCOPED_TRACE(testing::Message() << name << " cut at " << length);
@@ -222,6 +225,61 @@ TEST_F(ModelLoadTest, LoadMeshPlacesTheModelOnceUnderItsParent) {
     EXPECT_NEAR(summary.min[0], 10, 0.05);
     EXPECT_NEAR(summary.max[0], 16, 0.05);
     EXPECT_NEAR(summary.max[1], 8, 0.05);
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+/// The posed positions of the first surface.
+std::vector<std::array<float, 3>> Posed(Handle<TMesh> mesh) {
+    const auto pose = mesh->anim_surf_list.Snapshot().at(0);
+    std::vector<std::array<float, 3>> positions;
+    for (int v = 0; v < CountVertices(pose); ++v)
+        positions.push_back({VertexX(pose, v), VertexY(pose, v), VertexZ(pose, v)});
+    return positions;
+}
+
+TEST_F(ModelLoadTest, ASkinnedB3DModelAndItsCopyHoldTheBindPoseAndFollowTheirBones) {
+    const auto limb = LoadAnimMesh(folder.PathOf("skinned.b3d"));
+    ASSERT_TRUE(limb);
+    ASSERT_EQ(CountSurfaces(limb), 1);
+    EXPECT_TRUE(FindChild(limb, "hip") && FindChild(limb, "knee"));
+    EXPECT_EQ(EntityClass(FindChild(limb, "knee")), "Bone");
+    EXPECT_EQ(AnimLength(limb), 10);
+    const auto copy = CopyEntity(limb);
+    const auto rest = GetSurface(limb, 1);
+    for (const auto& model : {limb, std::dynamic_pointer_cast<TMesh>(copy)}) {
+        ASSERT_TRUE(model);
+        SetAnimTime(model, 0);
+        const auto at_rest = Posed(model);
+        ASSERT_EQ(static_cast<int>(at_rest.size()), CountVertices(rest));
+        for (int v = 0; v < CountVertices(rest); ++v) {
+            EXPECT_NEAR(at_rest[v][0], VertexX(rest, v), 1e-4) << v;
+            EXPECT_NEAR(at_rest[v][1], VertexY(rest, v), 1e-4) << v;
+            EXPECT_NEAR(at_rest[v][2], VertexZ(rest, v), 1e-4) << v;
+        }
+        // At the last frame the hip has moved 3 along z, and the knee has turned a quarter about
+        // z, so the top of the limb lies on one side of it.
+        SetAnimTime(model, 10);
+        const auto moved = Posed(model);
+        std::vector<float> top_x;
+        for (int v = 0; v < CountVertices(rest); ++v) {
+            EXPECT_NEAR(moved[v][2], VertexZ(rest, v) + 3, 1e-3) << v;
+            if (VertexY(rest, v) == 0) {
+                EXPECT_NEAR(moved[v][0], VertexX(rest, v), 1e-3) << v;
+                EXPECT_NEAR(moved[v][1], 0, 1e-3) << v;
+            } else {
+                EXPECT_NEAR(std::abs(moved[v][0]), 1, 1e-3) << v;
+                EXPECT_NEAR(std::abs(moved[v][1] - 1), 1, 1e-3) << v;
+                top_x.push_back(moved[v][0]);
+            }
+        }
+        ASSERT_FALSE(top_x.empty());
+        EXPECT_THAT(top_x, Each(testing::FloatNear(top_x.front(), 1e-3f)));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/commands/wrappers/mesh/mesh.h"
 #include "engine/commands/wrappers/mesh/surface.h"
 #include "engine/commands/wrappers/world/global3d.h"
+#include "engine/loaders/wrapped/meshes/b3d.h"
 #include "engine/loaders/wrapped/meshes/md2.h"
 #include "engine/loaders/wrapped/meshes/obj.h"
 #include "platform/io/debug_log.h"
@@ -86,6 +87,7 @@ std::shared_ptr<TMesh> Collapse(const std::shared_ptr<TMesh>& root, Handle<TEnti
 std::shared_ptr<TMesh> ReadModel(platform::TStream& stream, const std::string& url,
                                  Handle<TEntity> parent, int flags) {
     const std::string extension = Lower(UrlExtension(url));
+    if (extension == "b3d") return TB3D::LoadAnimB3DFromStream(stream, url, parent);
     if (extension == "md2") return TMD2::LoadMD2FromStream(stream, url, parent);
     if (extension == "obj") return TOBJ::LoadOBJFromStream(stream, url, parent, flags);
     return nullptr;
