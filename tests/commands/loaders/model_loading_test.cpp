@@ -284,3 +284,79 @@ TEST_F(ModelLoadTest, ASkinnedB3DModelAndItsCopyHoldTheBindPoseAndFollowTheirBon
 
 }  // namespace
 }  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST_F(ModelLoadTest, ObjFilesAsExportersWriteThemLoadWithTheirMaterialsAndSides) {
+    folder.Write("mats.mtl",
+                 "newmtl red\r\n\tKd 1 0 0\r\n  d 1\r\nTr 0\r\nnewmtl glass\nKd 0 0 1\nTr 0.25\n");
+    const std::string path = folder.Write("quad.obj",
+                                          "# written by hand\r\n"
+                                          "mtllib   mats.mtl  \r\n"
+                                          "usemtl red\r\n"
+                                          "  v 0 0 0\r\n"
+                                          "v\t1 0 0\r\n"
+                                          "v 1 1\r\n"  // z is missing: 0
+                                          "V 0 1 0\r\n"
+                                          "vn 0 0 1\r\n"
+                                          "f 1//1 2//1 3//1 4//1\r\n"
+                                          "f 1 2 9\r\n"  // names no vertex: skipped
+                                          "usemtl glass\n"
+                                          "f -4 -3 -2\n");  // vertices 1, 2 and 3, without normals
+    const auto root = LoadAnimMesh(path);
+    ASSERT_TRUE(root);
+    ASSERT_EQ(CountChildren(root), 1);
+    const auto mesh = std::dynamic_pointer_cast<TMesh>(GetChild(root, 1));
+    ASSERT_TRUE(mesh);
+    ASSERT_EQ(CountSurfaces(mesh), 2);
+
+    const auto red = GetSurface(mesh, 1);
+    EXPECT_EQ(CountVertices(red), 4);
+    ASSERT_EQ(CountTriangles(red), 2);
+    // The quad 1 2 3 4 as (3, 2, 1) and (4, 3, 1), so that it shows the side that it shows in
+    // the file.
+    EXPECT_THAT((std::vector{TriangleVertex(red, 0, 0), TriangleVertex(red, 0, 1),
+                             TriangleVertex(red, 0, 2), TriangleVertex(red, 1, 0),
+                             TriangleVertex(red, 1, 1), TriangleVertex(red, 1, 2)}),
+                ElementsAre(2, 1, 0, 3, 2, 0));
+    EXPECT_FLOAT_EQ(VertexZ(red, 2), 0);
+    EXPECT_FLOAT_EQ(VertexNZ(red, 0), -1);    // Normals are mirrored with the positions.
+    EXPECT_FLOAT_EQ(VertexRed(red, 0), 255);  // A vertex without colour is white.
+    const auto red_brush = GetSurfaceBrush(red);
+    EXPECT_FLOAT_EQ(*red_brush->alpha, 1);  // "d 1" holds over "Tr 0".
+    EXPECT_FLOAT_EQ(*red_brush->green, 0);
+    FreeBrush(red_brush);
+
+    const auto glass = GetSurface(mesh, 2);
+    EXPECT_EQ(CountVertices(glass), 3);
+    EXPECT_EQ(CountTriangles(glass), 1);
+    const auto glass_brush = GetSurfaceBrush(glass);
+    EXPECT_FLOAT_EQ(*glass_brush->alpha, 0.25f);
+    FreeBrush(glass_brush);
+    // Normals that the file does not give are computed, and are of unit length.
+    for (int v = 0; v < 3; ++v) {
+        EXPECT_NEAR(std::hypot(VertexNX(glass, v), VertexNY(glass, v), VertexNZ(glass, v)), 1, 1e-4)
+            << v;
+    }
+    // The materials' own brushes are gone; the surfaces hold copies.
+    EXPECT_THAT(TBrush::brush_list.Snapshot(), IsEmpty());
+}
+
+TEST_F(ModelLoadTest, AnMD2ModelPlaysItsFrames) {
+    const std::string path = folder.Write("walk.md2", MakeMD2File(AsymmetricModel(), 3));
+    const auto model = LoadAnimMesh(path);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(EntityName(model), "frame0");
+    EXPECT_EQ(CountSurfaces(model), 1);
+    const auto surface = GetSurface(model, 1);
+    const float first_x = VertexX(surface, 0);
+    // Frame f is moved f along x.
+    for (const int frame : {0, 2, 1}) {
+        SetAnimTime(model, static_cast<float>(frame));
+        EXPECT_NEAR(Posed(model).at(0)[0], first_x + frame, 0.02f) << frame;
+    }
+}
+
+}  // namespace
+}  // namespace lumora::test

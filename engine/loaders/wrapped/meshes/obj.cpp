@@ -70,9 +70,21 @@ struct FaceGroup {
     std::shared_ptr<TBrush> brush;  ///< Null for none.
 };
 
-/// Builds one surface from a piece of a group. Gives whether every vertex got a normal.
-bool BuildSurface(const ObjFile& file, const FaceGroup& group, const formats::ObjPiece& piece,
-                  std::vector<std::shared_ptr<TSurface>>& unlit) {
+/// Gives the vertices without a normal from the file those that the triangles give them.
+void ComputeMissingNormals(const formats::ObjPiece& piece, TSurface& surface) {
+    std::vector<formats::Float3> kept;
+    kept.reserve(piece.vertices.size());
+    for (int i = 0; i < static_cast<int>(piece.vertices.size()); ++i)
+        kept.push_back({surface.VertexNX(i), surface.VertexNY(i), surface.VertexNZ(i)});
+    surface.UpdateNormals();
+    for (int i = 0; i < static_cast<int>(piece.vertices.size()); ++i) {
+        if (piece.vertices[i].ni != 0) surface.VertexNormal(i, kept[i][0], kept[i][1], kept[i][2]);
+    }
+}
+
+/// Builds one surface from a piece of a group.
+std::shared_ptr<TSurface> BuildSurface(const ObjFile& file, const FaceGroup& group,
+                                       const formats::ObjPiece& piece) {
     const auto surface = group.mesh->CreateSurface(nullptr);
     if (group.brush) surface->PaintSurface(group.brush);
     bool all_normals = true;
@@ -94,21 +106,8 @@ bool BuildSurface(const ObjFile& file, const FaceGroup& group, const formats::Ob
     // Last corner first, so that the side that the file shows stays in front.
     for (const formats::Triangle16& triangle : piece.triangles)
         surface->AddTriangle(triangle[2], triangle[1], triangle[0]);
-    if (!all_normals) unlit.push_back(surface);
-    return all_normals;
-}
-
-/// Gives the vertices without a normal from the file those that the triangles give them.
-void ComputeMissingNormals(const ObjFile& file, const formats::ObjPiece& piece, TSurface& surface) {
-    std::vector<formats::Float3> kept;
-    kept.reserve(piece.vertices.size());
-    for (int i = 0; i < static_cast<int>(piece.vertices.size()); ++i)
-        kept.push_back({surface.VertexNX(i), surface.VertexNY(i), surface.VertexNZ(i)});
-    surface.UpdateNormals();
-    for (int i = 0; i < static_cast<int>(piece.vertices.size()); ++i) {
-        if (piece.vertices[i].ni != 0) surface.VertexNormal(i, kept[i][0], kept[i][1], kept[i][2]);
-    }
-    (void)file;
+    if (!all_normals) ComputeMissingNormals(piece, *surface);
+    return surface;
 }
 
 }  // namespace
@@ -226,14 +225,17 @@ std::shared_ptr<TMesh> TOBJ::ParseObj(platform::TStream& stream, Handle<TEntity>
     }
 
     std::size_t triangles = 0, surfaces = 0;
+    std::vector<std::shared_ptr<TSurface>> first_surfaces;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         for (const formats::ObjPiece& piece : merger.pieces(g)) {
-            std::vector<std::shared_ptr<TSurface>> unlit;
-            BuildSurface(file, groups[g], piece, unlit);
-            for (const auto& surface : unlit) ComputeMissingNormals(file, piece, *surface);
+            const auto surface = BuildSurface(file, groups[g], piece);
+            if (first_surfaces.size() == g) first_surfaces.push_back(surface);
             triangles += piece.triangles.size();
             ++surfaces;
         }
+    }
+    for (const auto& material : materials) {
+        if (material->group >= 0) material->meshSurface = first_surfaces[material->group];
     }
     // Painting copied the brushes, so the materials' own are no longer needed.
     for (const auto& material : materials) material->brush->FreeBrush();

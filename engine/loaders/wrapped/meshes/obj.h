@@ -12,6 +12,7 @@ namespace lumora {
 class TBrush;
 class TEntity;
 class TMesh;
+class TSurface;
 class TTexture;
 
 /// A material of an MTL library, as an OBJ file's "usemtl" lines name it.
@@ -19,6 +20,8 @@ struct TObjMtl {
     std::string name;
     std::shared_ptr<TBrush> brush;      ///< Free-standing while the file is read.
     std::shared_ptr<TTexture> texture;  ///< Of its "map_Kd" line; null when that did not load.
+    /// The first surface that its faces went to; null while it has none.
+    std::shared_ptr<TSurface> meshSurface;
     /// Which group of faces, and so which surfaces, the material's faces go to; -1 before its
     /// first use.
     int group = -1;
