@@ -1,5 +1,6 @@
 // Models of every format that the wrapper-level readers know, through both load commands.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -148,19 +149,20 @@ TEST_F(ModelLoadTest, AModelAndItsTextureLoadFromAnArchive) {
     }
 }
 
-TEST_F(ModelLoadTest, EveryFileCutShortGivesNullOrASoundModelAndLeavesNothingBehind) {
+class EveryCut : public ModelLoadTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryCut, GivesNullOrASoundModelAndLeavesNothingBehind) {
+    const std::string name = GetParam();
     const WorldCensus before = WorldCensus::Take();
-    for (const std::string name :
-         {"model.obj", "model.mtl", "model.md2", "model.b3d", "skinned.b3d"}) {
-        const std::string whole = folder.Read(name);
+    const std::string whole = folder.Read(name);
+    const std::string model = folder.PathOf(name == "model.mtl" ? "model.obj" : name);
+    // Missing libraries and textures are reported on standard output.
+    CaptureStdout([&] {
         for (std::size_t length = 0; length < whole.size(); ++length) {
             SCOPED_TRACE(testing::Message() << name << " cut at " << length);
             folder.Write(name, std::string_view(whole).substr(0, length));
-            const std::string model = folder.PathOf(name == "model.mtl" ? "model.obj" : name);
             for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
-                std::shared_ptr<TMesh> mesh;
-                // Missing libraries and textures are reported there.
-                CaptureStdout([&] { mesh = Load(command, model); });
+                const auto mesh = Load(command, model);
                 if (mesh) {
                     EXPECT_TRUE(Summarise(mesh).sound);
                     FreeEntity(mesh);
@@ -168,9 +170,17 @@ TEST_F(ModelLoadTest, EveryFileCutShortGivesNullOrASoundModelAndLeavesNothingBeh
                 ASSERT_EQ(WorldCensus::Take(), before);
             }
         }
-        folder.Write(name, whole);
-    }
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, EveryCut,
+                         testing::Values("model.obj", "model.mtl", "model.md2", "model.b3d",
+                                         "skinned.b3d"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace lumora::test
