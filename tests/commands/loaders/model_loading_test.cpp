@@ -131,18 +131,22 @@ TEST_F(ModelLoadTest, AModelOfMoreThan65536VerticesLoadsWhole) {
 
 TEST_F(ModelLoadTest, AModelAndItsTextureLoadFromAnArchive) {
     const platform::ScopedWorkingDirectory inside(folder.path().string());
-    RunCommand({"zip", "-q", "models.zip", "model.obj", "model.mtl", "skin.png", "model.md2"});
+    RunCommand({"zip", "-q", "models.zip", "model.obj", "model.mtl", "skin.png", "model.md2",
+                "model.b3d"});
     for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
-        const auto obj = Load(command, "zip::models.zip/model.obj");
-        ASSERT_TRUE(obj);
-        EXPECT_EQ(Summarise(obj).triangles, 24);
-        const auto skin = SurfacesOfColor(obj, 255, 255, 255);
-        ASSERT_FALSE(skin.empty());
-        const auto brush = GetSurfaceBrush(skin.front());
-        const auto texture = GetBrushTexture(brush);
-        ASSERT_TRUE(texture);
-        EXPECT_EQ(TextureWidth(texture), 4);
-        FreeBrush(brush);
+        for (const std::string name : {"model.obj", "model.b3d"}) {
+            SCOPED_TRACE(name);
+            const auto model = Load(command, "zip::models.zip/" + name);
+            ASSERT_TRUE(model);
+            EXPECT_EQ(Summarise(model).triangles, 24);
+            const auto skin = SurfacesOfColor(model, 255, 255, 255);
+            ASSERT_FALSE(skin.empty());
+            const auto brush = GetSurfaceBrush(skin.front());
+            const auto texture = GetBrushTexture(brush);
+            ASSERT_TRUE(texture);
+            EXPECT_EQ(TextureWidth(texture), 4);
+            FreeBrush(brush);
+        }
         const auto md2 = Load(command, "zip::models.zip/model.md2");
         ASSERT_TRUE(md2);
         EXPECT_EQ(Summarise(md2).triangles, 24);
