@@ -292,6 +292,19 @@ void LightMesh(Handle<TMesh> mesh, float red, float green, float blue, float ran
 
 // ---- Model files ----
 
+// B3D, 3DS, MD2 and DirectX text files, chosen by the ending in any case. `LibraryMeshes(1)` lets
+// the engine's readers load them; textures are looked for beside the model. A failed load gives
+// null and leaves the world as it was.
+
+/// One still mesh, whatever the file's hierarchy.
+std::shared_ptr<TMesh> LoadMesh(const std::string& url, Handle<TEntity> parent = nullptr,
+                                int flags = -1);
+/// The file's hierarchy, with bones and animation; every entity in it has its wrapper.
+std::shared_ptr<TMesh> LoadAnimMesh(const std::string& url, Handle<TEntity> parent = nullptr,
+                                    int flags = -1);
+/// Appends the animation of a B3D file to the bones of the same names; gives the new sequence.
+int LoadAnimSeq(Handle<TEntity> entity, const std::string& file);
+
 // ---- Surfaces ----
 
 std::shared_ptr<TSurface> CreateSurface(Handle<TMesh> mesh, Handle<TBrush> brush = nullptr);
