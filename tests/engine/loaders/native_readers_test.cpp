@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "tests/engine/scene_test.h"
 #include "tests/models/model_files.h"
 #include "tests/support/captured_output.h"
+#include "tests/support/process.h"
 
 namespace lumora::test {
 namespace {
@@ -111,6 +113,22 @@ TEST_F(NativeReaders, FindATextureWhoseNameDiffersInCase) {
     Mesh* const model = Mesh::LoadMesh(folder.PathOf("model.3ds"), nullptr);
     ASSERT_NE(model, nullptr);
     EXPECT_THAT(Picture(*model, "case").At(21, 50), IsColor(kSkinBottomLeft));
+}
+
+TEST_F(NativeReaders, LoadAModelAndItsTextureFromAnArchive) {
+    RunCommand({"zip", "-q", "-j", folder.PathOf("models.zip"), folder.PathOf("model.b3d"),
+                folder.PathOf("model.3ds"), folder.PathOf("model.x"), folder.PathOf("skin.png")});
+    std::filesystem::remove(folder.PathOf("skin.png"));
+    for (const char* name : {"model.b3d", "model.3ds", "model.x"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(folder.PathOf(name));
+        Mesh* const model = Mesh::LoadMesh("zip::" + folder.PathOf("models.zip/") + name, nullptr);
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(CountsOf(*model).triangles, 24);
+        EXPECT_THAT(Picture(*model, std::string("zip_") + name).At(21, 50),
+                    IsColor(kSkinBottomLeft));
+        model->FreeEntity();
+    }
 }
 
 TEST_F(NativeReaders, GiveNullForAFileThatIsNotThere) {
