@@ -87,14 +87,17 @@ void AddObject(Mesh& mesh, const Mesh3DS& object, const std::vector<Brush>& brus
 
 Mesh* Load3DSFile(const std::string& file, Entity* parent) {
     const std::optional<native::ModelFile> model = native::ReadModelFile(file);
-    if (!model) return nullptr;
-    const File3DS parsed = Parse3DSFile(model->bytes);
+    return model ? Load3DSFile(*model, parent) : nullptr;
+}
+
+Mesh* Load3DSFile(const native::ModelFile& model, Entity* parent) {
+    const File3DS parsed = Parse3DSFile(model.bytes);
     if (parsed.status == ParseStatus::kWrongFormat) return nullptr;
 
     std::vector<Brush> brushes;
     brushes.reserve(parsed.materials.size());
     for (const Material3DS& material : parsed.materials) {
-        brushes.push_back(BrushOf(*model, material));
+        brushes.push_back(BrushOf(model, material));
     }
     Mesh* const mesh = Mesh::CreateMesh(parent);
     for (const Mesh3DS& object : parsed.meshes) AddObject(*mesh, object, brushes);

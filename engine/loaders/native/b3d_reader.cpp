@@ -256,14 +256,17 @@ private:
 
 Mesh* LoadB3DFile(const std::string& file, Entity* parent) {
     const std::optional<native::ModelFile> model = native::ReadModelFile(file);
-    if (!model) return nullptr;
-    const B3DFile parsed = ParseB3DFile(model->bytes);
+    return model ? LoadB3DFile(*model, parent) : nullptr;
+}
+
+Mesh* LoadB3DFile(const native::ModelFile& model, Entity* parent) {
+    const B3DFile parsed = ParseB3DFile(model.bytes);
     // A model must start with a mesh: a bone at the top would have nothing to move.
     if (parsed.status == ParseStatus::kRefused || parsed.nodes.empty() ||
         parsed.nodes.front().bone) {
         return nullptr;
     }
-    return B3DBuilder(*model, parsed).Build(parent);
+    return B3DBuilder(model, parsed).Build(parent);
 }
 
 void TrimVerts(Surface& surface) {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/core/animation/animation_modes.h"
 #include "engine/core/base/flags.h"
@@ -30,11 +31,15 @@ void AppendFrame(Surface& surface, const TMD2Frame& frame) {
 }  // namespace
 
 Mesh* LoadMD2File(const std::string& file, Entity* parent) {
+    // Found as a model's texture would be, without making its folder the resource directory.
     const std::string path = File::ResourceFilePath(file);
     if (path.empty()) return nullptr;
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
-    if (!bytes) return nullptr;
-    const MD2File parsed = ParseMD2File(*bytes);
+    std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
+    return bytes ? LoadMD2File(native::ModelFile{std::move(*bytes), {}}, parent) : nullptr;
+}
+
+Mesh* LoadMD2File(const native::ModelFile& model, Entity* parent) {
+    const MD2File parsed = ParseMD2File(model.bytes);
     if (parsed.status != ParseStatus::kOk || parsed.header.version != kMD2Version) return nullptr;
 
     Mesh* const mesh = Mesh::CreateMesh(parent);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/loaders/native/model_reading.h"
+
 namespace lumora::engine {
 
 class Entity;
@@ -12,5 +14,7 @@ class Mesh;
 /// that posing fills. Frame f is frame f of the timeline. Null when the file cannot be read, is
 /// of another version or has no frames.
 Mesh* LoadMD2File(const std::string& file, Entity* parent);
+/// The same for a file already read.
+Mesh* LoadMD2File(const native::ModelFile& model, Entity* parent);
 
 }  // namespace lumora::engine

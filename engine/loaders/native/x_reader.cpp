@@ -36,15 +36,18 @@ Brush BrushOf(const native::ModelFile& model, const XMaterial& material) {
 
 Mesh* LoadXFile(const std::string& file, Entity* parent) {
     const std::optional<native::ModelFile> model = native::ReadModelFile(file);
-    if (!model) return nullptr;
-    const XFile parsed = ParseXFile(model->bytes);
+    return model ? LoadXFile(*model, parent) : nullptr;
+}
+
+Mesh* LoadXFile(const native::ModelFile& model, Entity* parent) {
+    const XFile parsed = ParseXFile(model.bytes);
     if (parsed.status == ParseStatus::kWrongFormat) return Mesh::CreateCube();
     if (parsed.status == ParseStatus::kRefused) return nullptr;
 
     std::vector<Brush> brushes;
     brushes.reserve(parsed.materials.size());
     for (const XMaterial& material : parsed.materials) {
-        brushes.push_back(BrushOf(*model, material));
+        brushes.push_back(BrushOf(model, material));
     }
 
     Mesh* const mesh = Mesh::CreateMesh(parent);

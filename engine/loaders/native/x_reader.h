@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/loaders/native/model_reading.h"
+
 namespace lumora::engine {
 
 class Entity;
@@ -12,5 +14,7 @@ class Mesh;
 /// of its materials, with the frames' matrices applied. A file with another header gives a cube
 /// without parent; one that cannot be read, or nests its blocks too deep, gives null.
 Mesh* LoadXFile(const std::string& file, Entity* parent);
+/// The same for a file already read.
+Mesh* LoadXFile(const native::ModelFile& model, Entity* parent);
 
 }  // namespace lumora::engine
