@@ -142,6 +142,23 @@ TEST_F(NativeReaders, GiveNullForAFileThatIsNotThere) {
     EXPECT_EQ(Entity::store.size(), 1);  // The camera.
 }
 
+TEST_F(NativeReaders, TellOtherFilesApart) {
+    Bytes md2 = MakeMD2File(AsymmetricModel());
+    md2[4] = 7;  // The version.
+    Bytes three_ds = Make3DSFile(AsymmetricModel());
+    three_ds.push_back(0);  // Longer than its main chunk says.
+    Bytes x = MakeXFile(AsymmetricModel());
+    x[8] = 'b';  // "bin ": binary, which is not read.
+    EXPECT_EQ(Mesh::LoadAnimMesh(folder.Write("v7.md2", md2), nullptr), nullptr);
+    EXPECT_EQ(Mesh::LoadMesh(folder.Write("long.3ds", three_ds), nullptr), nullptr);
+    EXPECT_EQ(Entity::store.size(), 1);
+    // A DirectX file that is not text stands in as the cube, at the top level.
+    Mesh* const cube = Mesh::LoadMesh(folder.Write("binary.x", x), camera);
+    ASSERT_NE(cube, nullptr);
+    EXPECT_EQ(cube->GetParent(), nullptr);
+    EXPECT_EQ(CountsOf(*cube).triangles, 12);
+}
+
 TEST_F(NativeReaders, PlayTheFramesOfAnMD2Model) {
     Mesh* const model = Mesh::LoadAnimMesh(folder.PathOf("model.md2"), nullptr);
     ASSERT_NE(model, nullptr);
