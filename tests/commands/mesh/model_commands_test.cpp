@@ -56,25 +56,30 @@ protected:
     TempFolder folder;
 };
 
-TEST_P(ModelCommands, LoadMeshShowsEachFormatFromOutside) {
+TEST_P(ModelCommands, EachFormatShowsItsOutside) {
+    using Load = std::shared_ptr<TMesh> (*)(const std::string&, Handle<TEntity>, int);
     const struct {
         const char* file;
+        Load load;
+        const char* command;
         int vertices;
         bool textured;
-    } cases[] = {{"model.b3d", 48, true},
-                 {"model.3ds", 72, true},
-                 {"model.x", 72, true},
-                 {"model.md2", 48, false}};
-    for (const auto& [file, vertices, textured] : cases) {
-        SCOPED_TRACE(file);
-        const auto model = LoadMesh(folder.PathOf(file));
+    } cases[] = {{"model.b3d", LoadMesh, "still", 48, true},
+                 {"model.3ds", LoadMesh, "still", 72, true},
+                 {"model.3ds", LoadAnimMesh, "anim", 72, true},
+                 {"model.x", LoadMesh, "still", 72, true},
+                 {"model.md2", LoadMesh, "still", 48, false},
+                 {"model.md2", LoadAnimMesh, "anim", 48, false}};
+    for (const auto& [file, load, command, vertices, textured] : cases) {
+        SCOPED_TRACE(std::string(command) + " " + file);
+        const auto model = load(folder.PathOf(file), nullptr, -1);
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(EntityClass(model), "Mesh");
         EXPECT_EQ(Vertices(model), vertices);
         EXPECT_NEAR(MeshWidth(model), 3, 0.02f);
         EXPECT_NEAR(MeshHeight(model), 4, 0.02f);
         EXPECT_NEAR(MeshDepth(model), 2, 0.02f);
-        const Frame frame = Picture(model, std::to_string(GetParam()) + "_" + file);
+        const Frame frame = Picture(model, std::to_string(GetParam()) + "_" + command + "_" + file);
         EXPECT_THAT(frame.At(21, 50), IsColor(textured ? kSkinBottomLeft : kWhite));
         EXPECT_THAT(frame.At(42, 45), IsColor(textured ? kSkinTopRight : kWhite));
         EXPECT_THAT(frame.At(42, 26), IsColor(textured ? kPaint : kWhite));
