@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "engine/core/scene/camera.h"
 #include "engine/geometry/mesh/mesh.h"
+#include "engine/loaders/native/b3d_reader.h"
 #include "tests/engine/loaders/model_test.h"
 #include "tests/engine/scene_test.h"
 #include "tests/models/model_files.h"
@@ -157,6 +159,23 @@ TEST_F(NativeReaders, TellOtherFilesApart) {
     ASSERT_NE(cube, nullptr);
     EXPECT_EQ(cube->GetParent(), nullptr);
     EXPECT_EQ(CountsOf(*cube).triangles, 12);
+}
+
+TEST_F(NativeReaders, TrimVertsKeepsTheRangeThatTheTrianglesUse) {
+    Mesh* const mesh = Mesh::CreateMesh();
+    Surface& surface = *mesh->CreateSurface();
+    for (int v = 0; v < 6; ++v) surface.AddVertex(static_cast<float>(v), 0, 0);
+    surface.AddTriangle(2, 4, 3);
+    surface.vmin = 2;
+    surface.vmax = 4;
+    TrimVerts(surface);
+    EXPECT_EQ(surface.CountVertices(), 3);
+    EXPECT_EQ(surface.VertexX(0), 2);
+    EXPECT_EQ(surface.Corners(0), (std::array{0, 2, 1}));
+    EXPECT_TRUE(IsSound(*mesh));
+    surface.vmax = 7;  // Beyond the vertices: nothing changes.
+    TrimVerts(surface);
+    EXPECT_EQ(surface.CountVertices(), 3);
 }
 
 TEST_F(NativeReaders, PlayTheFramesOfAnMD2Model) {
