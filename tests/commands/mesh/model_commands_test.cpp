@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/commands/command_test.h"
 #include "tests/models/model_files.h"
+#include "tests/support/process.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/texture_images.h"
 
@@ -106,6 +108,16 @@ TEST_P(ModelCommands, LoadAnimMeshWrapsTheWholeHierarchy) {
     EXPECT_EQ(EntityClass(GetChild(limb, 1)), "Bone");
     EXPECT_EQ(LoadAnimSeq(limb, folder.PathOf("skinned.b3d")), 1);
     EXPECT_EQ(AnimLength(limb), 20);
+}
+
+TEST_P(ModelCommands, AModelAndItsTextureLoadFromAnArchive) {
+    RunCommand({"zip", "-q", "-j", folder.PathOf("models.zip"), folder.PathOf("model.b3d"),
+                folder.PathOf("skin.png")});
+    std::filesystem::remove(folder.PathOf("skin.png"));
+    const auto model = LoadMesh("zip::" + folder.PathOf("models.zip/model.b3d"));
+    ASSERT_NE(model, nullptr);
+    EXPECT_THAT(Picture(model, std::to_string(GetParam()) + "_zip").At(21, 50),
+                IsColor(kSkinBottomLeft));
 }
 
 TEST_P(ModelCommands, AFileThatCannotBeOpenedGivesNull) {
