@@ -120,6 +120,14 @@ TEST_P(ModelCommands, AModelAndItsTextureLoadFromAnArchive) {
                 IsColor(kSkinBottomLeft));
 }
 
+TEST_P(ModelCommands, APathBeyondAsciiReachesTheFileUnchanged) {
+    const std::string path = folder.PathOf("mod\u00e8le \u5f62.b3d");
+    std::filesystem::copy_file(folder.PathOf("model.b3d"), std::u8string(path.begin(), path.end()));
+    const auto model = LoadAnimMesh(path);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(EntityName(model), "body");
+}
+
 TEST_P(ModelCommands, AFileThatCannotBeOpenedGivesNull) {
     const CapturedLog log;
     const std::string missing = folder.PathOf("missing.b3d");
