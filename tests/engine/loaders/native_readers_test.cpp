@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -52,7 +53,9 @@ struct Case {
 const Case kCases[] = {
     {"model.b3d", Mesh::LoadAnimMesh, "anim", 2, 48, true, true},
     {"model.b3d", Mesh::LoadMesh, "still", 1, 48, true, true},
-    {"MODEL.B3D", Mesh::LoadAnimMesh, "upper", 2, 48, true, true},
+    {"MODEL.3DS", Mesh::LoadAnimMesh, "upper", 1, 72, true, true},
+    {"Model.Md2", Mesh::LoadAnimMesh, "upper", 1, 48, false, false},
+    {"MODEL.X", Mesh::LoadMesh, "upper", 1, 72, true, true},
     {"model.3ds", Mesh::LoadMesh, "still", 1, 72, true, true},
     {"model.3ds", Mesh::LoadAnimMesh, "anim", 1, 72, true, true},
     {"model.x", Mesh::LoadMesh, "still", 1, 72, true, true},
@@ -63,9 +66,11 @@ const Case kCases[] = {
 TEST_F(NativeReaders, ShowTheAsymmetricModelFromOutside) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.loader);
-        std::string path = folder.PathOf(c.file);
-        if (std::string(c.file) == "MODEL.B3D") {
-            std::filesystem::copy_file(folder.PathOf("model.b3d"), path);
+        const std::string path = folder.PathOf(c.file);
+        if (std::string(c.loader) == "upper") {
+            std::string lower = c.file;
+            for (char& letter : lower) letter = static_cast<char>(std::tolower(letter));
+            std::filesystem::copy_file(folder.PathOf(lower), path);
         }
         Mesh* const model = c.load(path, nullptr);
         ASSERT_NE(model, nullptr);
