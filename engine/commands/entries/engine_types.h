@@ -10,6 +10,7 @@ class Brush;
 class Camera;
 class Constraint;
 class Entity;
+class Global3D;
 class Light;
 class Material;
 class Mesh;

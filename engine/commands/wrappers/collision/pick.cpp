@@ -1,5 +1,6 @@
 #include "engine/commands/wrappers/collision/pick.h"
 
+#include "engine/commands/entries/data/collision_data.h"
 #include "engine/commands/entries/pick_entries.h"
 
 namespace lumora {
@@ -66,6 +67,11 @@ int TEntity::EntityVisible(Handle<TEntity> source, Handle<TEntity> destination) 
 
 std::shared_ptr<TEntity> TCamera::CameraPick(float x, float y) {
     return TEntity::GetObject(CameraPickEntry(object(), x, y));
+}
+
+int TPick::DebugGlobals(int level, int base) {
+    DebugGlobalsEntry(&kDumpKey<PickStatics>, "Pick", level, base);
+    return 0;
 }
 
 }  // namespace lumora
