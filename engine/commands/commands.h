@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/commands/debug/debug_overlay.h"
+#include "engine/commands/debug/debug_text.h"
 #include "engine/commands/display/hardware_info.h"
 #include "engine/commands/display/modules.h"
 #include "engine/commands/display/zorva2d.h"
@@ -675,6 +677,22 @@ int PickedTriangle();
 // ---- Voxel sprites ----
 
 // ---- Particles ----
+
+// ---- Debug overlay and field dumps ----
+
+// `DebugText`, `DebugTextAt`, `DrawShadowText` and `SetDebugTextColor` are in debug_text.h.
+
+/// Once a frame after `RenderWorld`: the keypad walks the entity's hierarchy and its surfaces
+/// and turns the pages of text about them; see `TDebug`. Gives the entity chosen.
+std::shared_ptr<TEntity> DebugEntity(Handle<TEntity> entity, Handle<TCamera> camera = nullptr);
+void DebugWorld();  ///< The number of entities of each class.
+
+/// Writes the members of the object to the debug log; `level` also those of the objects that it
+/// names, `base` those of its base classes. The world's settings: `TGlobal3D::DebugGlobals`.
+template <class Kind>
+int DebugFields(const std::shared_ptr<Kind>& wrapper, int level = 0, int base = 0) {
+    return Handle<Kind>(wrapper)->DebugFields(level, base);
+}
 
 // ---- Vectors, matrices and quaternions ----
 
