@@ -97,6 +97,38 @@ TEST_F(DebugOverlayState, AWorldResetLeavesNothingStaleAndTheHelpersAreMadeAgain
     EXPECT_THAT(RenderMiddle(), IsColor(255, 96, 96, 4));
 }
 
+class DebugMarkers : public CommandTest {
+protected:
+    DebugMarkers() : CommandTest(320, 240) { TDebug::InitGlobals(); }
+};
+
+TEST_F(DebugMarkers, TheCircleMarksTheGlobalPosition) {
+    const auto parent = CreatePivot();
+    PositionEntity(parent, 0, 0, 10);
+    TurnEntity(parent, 0, 90, 0);
+    const auto pivot = CreatePivot(parent);
+    PositionEntity(pivot, 3, 0, 0);
+    TDebug::info = 2;
+    RenderWorld();
+    DebugEntity(parent, camera);
+    TDebug::cno = 1;
+    RenderWorld();
+    EXPECT_EQ(DebugEntity(parent, camera), pivot);
+    const Frame frame = ReadFrame();
+
+    CameraProject(camera, EntityX(pivot, 1), EntityY(pivot, 1), EntityZ(pivot, 1));
+    const int x = static_cast<int>(ProjectedX());
+    const int y = static_cast<int>(ProjectedY());
+    ASSERT_EQ(x, 160);
+    int white = 0;
+    for (int row = y; row < y + 16; ++row) {
+        for (int column = x; column < x + 8; ++column) {
+            white += frame.At(column, row) == Color{255, 255, 255};
+        }
+    }
+    EXPECT_GT(white, 8) << "an O at " << x << ", " << y;
+}
+
 TEST_F(DebugOverlayState, TextTakesItsColourAsBytes) {
     SetDebugTextColor(256 + 255, 0, -256);
     EXPECT_EQ(TGlobal3D::txt_red, 255);
