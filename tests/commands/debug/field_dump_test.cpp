@@ -45,6 +45,51 @@ TEST_F(FieldDumps, TheBasePartFollowsOneStepDeeper) {
     for (auto line = entity; line + 1 != lines.end(); ++line) EXPECT_THAT(*line, StartsWith("   "));
 }
 
+std::vector<std::string> Headings(const std::vector<std::string>& lines) {
+    std::vector<std::string> headings;
+    for (const std::string& line : lines) {
+        const auto end = line.find(" instance: ");
+        if (end != std::string::npos) headings.push_back(line.substr(0, end));
+    }
+    return headings;
+}
+
+TEST_F(FieldDumps, EachClassOfAnEntityHasItsPartInOrder) {
+    const std::shared_ptr<TEntity> camera = CreateCamera();
+    const std::shared_ptr<TEntity> sprite = CreateSprite();
+    const std::shared_ptr<TEntity> bone = NewBone();
+    const struct {
+        std::shared_ptr<TEntity> entity;
+        std::vector<std::string> headings;
+    } cases[] = {
+        {camera, {" Camera", "   Entity"}},
+        {sprite, {" Sprite", "   Mesh", "     Entity"}},
+        {bone, {" Bone", "   Entity"}},
+    };
+    for (const auto& [entity, headings] : cases) {
+        CapturedLog log;
+        entity->DebugFields(0, 1);
+        EXPECT_EQ(Headings(log.lines), headings);
+        CapturedLog own;
+        entity->DebugFields(0, 0);
+        EXPECT_EQ(Headings(own.lines), std::vector{headings.front()});
+    }
+    CapturedLog log;
+    camera->DebugFields();
+    EXPECT_THAT(log.lines, AllOf(Contains(" cls_color: 1"), Contains(" Viewport[3] = 480"),
+                                 Contains(StartsWith(" frustum: ")), Contains(" zoom: 1")));
+}
+
+TEST_F(FieldDumps, MeshDebugLogTakesOnlyASwitch) {
+    MeshDebugLog(1);
+    MeshDebugLog(2);
+    EXPECT_EQ(TGlobal3D::Log_3DS + TGlobal3D::Log_B3D + TGlobal3D::Log_MD2 + TGlobal3D::Log_OBJ +
+                  TGlobal3D::Log_Assimp,
+              5);
+    MeshDebugLog(0);
+    EXPECT_EQ(TGlobal3D::Log_OBJ, 0);
+}
+
 TEST_F(FieldDumps, ADumpOfAFamilyWithBonesEndsAndShowsEachMemberOnce) {
     const auto mesh = CreateCube();
     const auto child = CreatePivot(mesh);
