@@ -10,7 +10,7 @@ template <class T>
 inline constexpr char kDumpKey = 0;
 
 /// Writes the members of `object`, of the class of `class_key` or one derived from it, which
-/// `level` and `base` shape as `Wrapper::DebugFields` tells. Nothing for a null object.
+/// `level` and `base` shape as `WrapperOf::DebugFields` tells. Nothing for a null object.
 void DebugFieldsEntry(const void* class_key, const void* object, int level, int base);
 
 /// Writes the statics of the class of `class_key` under the heading `title`.
