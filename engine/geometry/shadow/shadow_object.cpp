@@ -129,11 +129,12 @@ void ShadowObject::ShadowColor(int red, int green, int blue, int alpha) {
 void ShadowObject::Init() {
     triangles.clear();
     if (Mesh* const mesh = Parent) {
-        for (int index = 1; index <= mesh->CountSurfaces(); ++index) {
-            const Surface& surface = *mesh->GetSurface(index);
-            for (int tri = 0; tri < surface.CountTriangles(); ++tri) {
+        const auto surfaces = mesh->EditableSurfaces();
+        for (std::size_t index = 0; index < surfaces.size(); ++index) {
+            const Surface& surface = *surfaces[index];
+            for (int tri = 0; tri < surface.StoredTriangles(); ++tri) {
                 ShadowTriangle& record = triangles.emplace_back();
-                record.surface = index - 1;
+                record.surface = static_cast<int>(index);
                 record.tri = tri;
                 for (int corner = 0; corner < 3; ++corner) {
                     record.v[corner] = surface.Position(surface.TriangleVertex(tri, corner));

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/commands/entries/engine_types.h"
+
+namespace lumora {
+
+std::span<std::uint8_t> ShadowObjectByteEntry(engine::ShadowObject* caster, int id);
+std::span<int> ShadowObjectIntEntry(engine::ShadowObject* caster, int id);
+engine::Mesh* ShadowObjectMeshEntry(engine::ShadowObject* caster, int id);
+engine::Surface* ShadowObjectVolumeEntry(engine::ShadowObject* caster, int id);
+
+engine::ShadowObject* ShadowObjectListItemEntry(int class_id, int list, int* cursor,
+                                                engine::ShadowObject* fallback);
+
+}  // namespace lumora
