@@ -41,7 +41,7 @@ std::span<int> ShadowObjectIntEntry(ShadowObject* caster, int id) {
     return Locate<ShadowObject>(caster, id).Values<int>();
 }
 
-engine::Mesh* ShadowObjectMeshEntry(ShadowObject* caster, int id) {
+engine::Entity* ShadowObjectMeshEntry(ShadowObject* caster, int id) {
     return Locate<ShadowObject>(caster, id).Target<engine::Mesh>();
 }
 
