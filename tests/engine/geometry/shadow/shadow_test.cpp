@@ -372,10 +372,10 @@ TEST_F(VolumeTest, FreedMeshesTakeTheirCastersOutOfTheList) {
     ShadowObject::RemoveShadowfromMesh(*kept->Parent);
     EXPECT_TRUE(ShadowObject::Casters().empty());
     EXPECT_EQ(Global3D::Shadows_enabled, 1);
-    Mesh* volume = kept->ShadowMesh;
+    const Ref<Mesh> volume = kept->ShadowMesh;
     kept->FreeShadow();
     EXPECT_EQ(Global3D::Shadows_enabled, 0);
-    EXPECT_FALSE(Entity::entity_list.Contains(*volume) && Entity::store.Owns(*volume));
+    EXPECT_EQ(volume.get(), nullptr);
     EXPECT_EQ(ShadowObject::store.size(), 0);
 }
 
