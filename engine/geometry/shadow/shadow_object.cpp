@@ -20,7 +20,7 @@
 namespace lumora::engine {
 namespace {
 
-constexpr float kColorScale = 1 / 255.0;
+constexpr double kColorScale = 1 / 255.0;
 /// Pushes the volumes a little back, so that a face does not shadow itself.
 constexpr float kVolumeOffset = 4;
 /// The most vertices that one triangle adds to a volume: three sides, two caps.

@@ -49,6 +49,11 @@ engine::Surface* ShadowObjectVolumeEntry(ShadowObject* caster, int id) {
     return Locate<ShadowObject>(caster, id).Target<engine::Surface>();
 }
 
+const char* ShadowObjectMemberName(int id) {
+    const auto* const row = MembersOf<ShadowObject>().Find(id);
+    return row ? row->name : nullptr;
+}
+
 ShadowObject* ShadowObjectListItemEntry(int class_id, int list, int* cursor,
                                         ShadowObject* fallback) {
     return LocateStatic(class_id, list).NextItem<ShadowObject>(cursor, fallback);
