@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/gl/gl.h"
+#include "engine/core/render/anti_alias.h"
 #include "engine/core/scene/light.h"
 #include "engine/geometry/shadow/shadow_object.h"
 #include "tests/engine/scene_test.h"
@@ -152,6 +153,27 @@ TEST_F(ShadowTest, TwoLightsDarkenTwice) {
     const Frame frame = RenderFrame();
     EXPECT_GT(ExpectTracedShadows(frame), 300);
     EXPECT_GT(frame.Count(IsColor(64, 64, 64)), 20);
+}
+
+TEST_F(ShadowTest, FallsAlsoInARenderedTextureAndUnderAntiAliasing) {
+    ShadowObject::CreateShadow(*AddBox({0, 0, 5}));
+    AddLight({4, 0, 0});
+    Texture* texture = Texture::CreateTexture(kSize, kSize, 0);
+    texture->CameraToTex(*camera);
+    std::vector<std::uint8_t> pixels(4 * kSize * kSize);
+    texture->TexToBuffer(pixels.data());
+    Frame picture{kSize, kSize, std::vector<Color>(kSize * kSize)};
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const std::uint8_t* texel = &pixels[4 * ((kSize - 1 - y) * kSize + x)];
+            picture.pixels[y * kSize + x] = {texel[0], texel[1], texel[2]};
+        }
+    }
+    const int shadowed = picture.Count(IsColor(128, 128, 128));
+    EXPECT_GT(shadowed, 200);
+
+    AntiAlias(4);
+    EXPECT_NEAR(RenderFrame().Count(IsColor(128, 128, 128)), shadowed, 40);
 }
 
 TEST_F(ShadowTest, HiddenFarOrShadowlessCastsNothing) {
