@@ -289,6 +289,26 @@ TEST_F(VolumeTest, ACubeExtrudesItsSilhouetteWithCaps) {
     EXPECT_EQ(VolumeTriangles(*caster), 12);
 }
 
+TEST_F(VolumeTest, AnAnimatedMeshCastsFromItsPose) {
+    Mesh* cube = Mesh::CreateCube();
+    ShadowObject* caster = ShadowObject::CreateShadow(*cube);
+    std::shared_ptr<Surface> pose = cube->surf_list[0]->ClonePositions();
+    for (int v = 0; v < pose->CountVertices(); ++v) {
+        pose->SetPosition(v, pose->Position(v) * 2 + Vector{0, 5, 0});
+    }
+    cube->anim_surf_list = {pose};
+    cube->anim = 1;
+    ShadowObject::light_z = -10;
+    caster->UpdateCaster();
+    for (const ShadowTriangle& record : caster->Records()) {
+        for (int corner = 0; corner < 3; ++corner) {
+            const int vertex = cube->surf_list[0]->TriangleVertex(record.tri, corner);
+            EXPECT_EQ(record.v[corner], pose->Position(vertex));
+            EXPECT_EQ(record.w[corner], pose->Position(vertex));  // The cube stays at the origin.
+        }
+    }
+}
+
 TEST_F(VolumeTest, LargeVolumesGoOnInFurtherSurfaces) {
     // 5000 separate triangles that face away from the light: 18 vertices each.
     Mesh* mesh = Mesh::CreateMesh();
