@@ -322,6 +322,7 @@ void ShadowObject::ShadowInit() {
 void ShadowObject::Prepare(const Light& light, const Camera& camera) {
     Render = 0;
     Mesh* const mesh = Parent;
+    if (!mesh) return;
     const float light_distance = light.EntityDistance(*mesh);
     if (mesh->hide != 0 || !(light_distance < 1 / light.Range)) return;
     VolumeLength = (camera.range_far - mesh->EntityDistance(camera)) /
