@@ -30,6 +30,8 @@
 
 #include "engine/commands/wrappers/collision/pick.h"
 
+#include "engine/commands/wrappers/effects/post_fx.h"
+
 #include "engine/commands/wrappers/material/brush.h"
 #include "engine/commands/wrappers/material/texture.h"
 
@@ -292,6 +294,16 @@ void PaintMesh(Handle<TMesh> mesh, Handle<TBrush> brush);  ///< Every surface.
 /// Adds a point light to the vertex colours, or with a `range` of 0 an ambient one.
 void LightMesh(Handle<TMesh> mesh, float red, float green, float blue, float range = 0, float x = 0,
                float y = 0, float z = 0);
+
+// ---- Solids ----
+
+/// A new mesh at the origin, its vertices where the parts kept lie in the world: `method` 0 keeps
+/// `mesh` minus `other`, 1 the two united, 2 what they have in common. Both must be closed, their
+/// normals pointing out. Slivers thinner than 0.01 are left out. Null for any other method.
+std::shared_ptr<TMesh> MeshCSG(Handle<TMesh> mesh, Handle<TMesh> other, int method);
+/// 1 when a triangle of one touches or crosses a triangle of the other. One inside the other
+/// does not count.
+int MeshesIntersect(Handle<TMesh> mesh, Handle<TMesh> other);
 
 // ---- Model files ----
 
@@ -698,6 +710,35 @@ void StencilAlpha(Handle<TStencil> stencil, float alpha);  ///< Of the fill.
 void UseStencil(Handle<TStencil> stencil);
 
 // ---- Post effects ----
+
+// A post effect draws a camera into the render targets of pass 0, then runs its passes in turn:
+// each draws a square over the targets of the next through its shader, reading its inputs, and
+// the last draws over the camera's viewport as it was when the chain was made. `RenderWorld` runs
+// every post effect after the cameras, even for a hidden camera. Passes count from 0, texture
+// units too. A post effect lives until the end of the program; one whose camera is freed draws
+// nothing.
+
+/// Null for fewer than one pass.
+std::shared_ptr<TPostFX> CreatePostFX(Handle<TCamera> camera, int passes = 1);
+/// `count` colour targets, of 16 or 32 `bits` per channel in floats and of 8 otherwise, and with
+/// `depth` a depth texture, all of the camera's present viewport times `factor`. Targets that
+/// the pass had are deleted. Nothing for a `count` below 0 or above what the driver can draw at
+/// once, at most 9.
+void AddRenderTarget(Handle<TPostFX> postfx, int pass, int count, int depth = 0, int bits = 8,
+                     float factor = 1);
+/// A null shader draws the pass with GL's fixed functions.
+void PostFXShader(Handle<TPostFX> postfx, int pass, Handle<TShader> shader);
+/// An integer input of the pass's present shader, set before every draw.
+void PostFXShaderPass(Handle<TPostFX> postfx, int pass, const std::string& input, int value);
+/// The pass reads target `index` of the pass `source` on `unit`: colour targets from 1, and 0
+/// for the depth texture, or colour target 1 when there is none. The pass `source` needs its
+/// targets first.
+void PostFXBuffer(Handle<TPostFX> postfx, int pass, int source, int index, int unit = 0);
+/// The pass reads a frame of the texture, or the texture itself when it has no such frame.
+void PostFXTexture(Handle<TPostFX> postfx, int pass, Handle<TTexture> texture, int unit = 0,
+                   int frame = 0);
+/// Runs after the pass's square, which it may draw again: `glDrawArrays(GL_TRIANGLE_FAN, 0, 4)`.
+void PostFXFunction(Handle<TPostFX> postfx, int pass, const std::function<void()>& callback);
 
 // ---- Terrains, geospheres and octrees ----
 

@@ -10,6 +10,7 @@
 #include "engine/core/render/anti_alias.h"
 #include "engine/core/scene/light.h"
 #include "engine/core/world/global3d.h"
+#include "engine/geometry/postfx/post_fx.h"
 #include "engine/geometry/shader/shader.h"
 #include "engine/geometry/shadow/shadow_object.h"
 #include "engine/geometry/stencil/stencil.h"
@@ -27,6 +28,7 @@ inline void FreeEverything() {
     Entity::store.Clear();
     std::destroy_at(Global3D::root_ent);  // A test may have moved or hidden it.
     std::construct_at(Global3D::root_ent);
+    PostFX::store.Clear();  // The world reset leaves post effects.
     ShaderObject::store.Clear();
     Texture::store.Clear();
 }

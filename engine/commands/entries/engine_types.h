@@ -14,6 +14,7 @@ class Light;
 class Material;
 class Mesh;
 class Pivot;
+class PostFX;
 class RigidBody;
 class Shader;
 class ShaderObject;

@@ -47,12 +47,13 @@ void SetQuadArrays(bool textured) {
 
 }  // namespace
 
-void DrawFullScreenQuad(const FullScreenQuad& quad) {
+FullScreenQuadScope::FullScreenQuadScope(const FullScreenQuad& quad) {
     // The enables, the current colour and the arrays come back as they were.
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     GLint matrix_mode = GL_MODELVIEW;
     glGetIntegerv(GL_MATRIX_MODE, &matrix_mode);
+    matrix_mode_ = matrix_mode;
 
     PushIdentity(GL_PROJECTION);
     PushIdentity(GL_MODELVIEW);
@@ -62,18 +63,24 @@ void DrawFullScreenQuad(const FullScreenQuad& quad) {
          {GL_LIGHTING, GL_FOG, GL_ALPHA_TEST, GL_CULL_FACE, GL_COLOR_MATERIAL}) {
         glDisable(capability);
     }
+    if (!quad.depth_tested) glDisable(GL_DEPTH_TEST);
     if (!quad.textured) glDisable(GL_TEXTURE_2D);
     glColor4f(quad.color[0], quad.color[1], quad.color[2], quad.color[3]);
     SetQuadArrays(quad.textured);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, kCorners);
+}
 
+FullScreenQuadScope::~FullScreenQuadScope() {
     Pop(GL_PROJECTION);
     Pop(GL_MODELVIEW);
-    glMatrixMode(static_cast<GLenum>(matrix_mode));
+    glMatrixMode(static_cast<GLenum>(matrix_mode_));
     glPopClientAttrib();
     glPopAttrib();
     glEnableClientState(GL_NORMAL_ARRAY);
     state_cache::ForgetArrays();
 }
+
+void FullScreenQuadScope::Draw() const { glDrawArrays(GL_TRIANGLE_FAN, 0, kCorners); }
+
+void DrawFullScreenQuad(const FullScreenQuad& quad) { FullScreenQuadScope(quad).Draw(); }
 
 }  // namespace lumora::engine

@@ -6,6 +6,7 @@
 #include "engine/core/render/state_cache.h"
 #include "engine/core/scene/camera.h"
 #include "engine/core/world/global3d.h"
+#include "engine/geometry/postfx/post_fx.h"
 #include "engine/geometry/shader/shader.h"
 #include "engine/geometry/shadow/shadow_object.h"
 #include "engine/geometry/texture/texture.h"
@@ -56,6 +57,18 @@ void RenderCameras() {
     RenderShadows();
 }
 
+// ---- Post effects ----
+
+/// Every post effect, also without cameras. The world's camera is the same afterwards.
+void RenderPostEffects() {
+    if (PostFX::postfx_list.empty()) return;
+    const Ref<Camera> in_use = Global3D::camera_in_use;
+    for (PostFX* chain : PostFX::postfx_list) chain->Render();
+    Global3D::camera_in_use = in_use.get();
+}
+
+// ----
+
 }  // namespace
 
 void GraphicsInit3D() {
@@ -73,7 +86,10 @@ void GraphicsInit3D() {
     state_cache::Forget();
 }
 
-void RenderWorld() { DrawAntiAliased(RenderCameras); }
+void RenderWorld() {
+    DrawAntiAliased(RenderCameras);
+    RenderPostEffects();
+}
 
 bool CompareCameraOrder(const Camera& first, const Camera& second) {
     return first.order > second.order;
