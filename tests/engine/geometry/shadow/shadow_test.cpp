@@ -8,6 +8,7 @@
 #include "engine/core/gl/gl.h"
 #include "engine/core/render/anti_alias.h"
 #include "engine/core/scene/light.h"
+#include "engine/geometry/postfx/post_fx.h"
 #include "engine/geometry/shadow/shadow_object.h"
 #include "tests/engine/scene_test.h"
 #include "tests/support/allocation_counter.h"
@@ -174,6 +175,18 @@ TEST_F(ShadowTest, FallsAlsoInARenderedTextureAndUnderAntiAliasing) {
 
     AntiAlias(4);
     EXPECT_NEAR(RenderFrame().Count(IsColor(128, 128, 128)), shadowed, 40);
+}
+
+TEST_F(ShadowTest, FallsAlsoIntoAPostEffectsPictureWithoutAllocating) {
+    ShadowObject::CreateShadow(*AddBox({0, 0, 5}));
+    AddLight({4, 0, 0});
+    // One pass without a shader shows the picture of pass 0 as it is.
+    PostFX* chain = PostFX::CreatePostFX(camera, 1);
+    ASSERT_TRUE(chain);
+    chain->AddRenderTarget(0, 1, false, 8, 1);
+    chain->PostFXBuffer(0, 0, 1, 0);
+    EXPECT_GT(ExpectTracedShadows(RenderFrame()), 200);
+    EXPECT_EQ(CountAllocations([] { RenderWorld(); }), 0U);
 }
 
 TEST_F(ShadowTest, HiddenFarOrShadowlessCastsNothing) {
