@@ -5,6 +5,7 @@
 
 #include <FL/Fl.H>
 #include <FL/x.H>
+#include <malloc.h>
 
 #include "platform/display/toolkit.h"
 
@@ -21,6 +22,16 @@ int ToolkitMode(int buffers) {
     return mode;
 }
 
+/// A software GL driver fills and frees several megabytes at every frame. Without slack at the top
+/// of the heap, the C library hands that memory back to the kernel each time and takes it again
+/// through page faults, which costs a third of a frame of ten thousand small draws.
+void KeepHeapSlackForTheDriver() {
+#ifdef __GLIBC__
+    constexpr int kSlackBytes = 16 << 20;
+    mallopt(M_TOP_PAD, kSlackBytes);
+#endif
+}
+
 }  // namespace
 
 GlSurface::GlSurface(const Bounds& bounds, int buffers)
@@ -32,6 +43,7 @@ GlSurface::GlSurface(const Bounds& bounds, int buffers)
 }
 
 void GlSurface::CreateContext() {
+    KeepHeapSlackForTheDriver();
     ShowAndWait(*this);
     if (shown()) make_current();
     if (!context() || glewInit() != GLEW_OK) {

@@ -100,14 +100,16 @@ public:
     struct Row {
         Row() = default;
 
-        /// `where` is the address of a member or of a static, or a function of the object that
-        /// gives what `Storage::Of` takes.
+        /// `where` is the address of a member or of a static, a function of the object that
+        /// gives what `Storage::Of` takes, or a function that gives the address of a static.
         template <class Where>
         Row(int row_id, const char* row_name, Where where) : id(row_id), name(row_name) {
             if constexpr (std::is_invocable_v<Where, Class&>) {
                 locate = [where](Class* object) {
                     return object ? Storage::Of(std::invoke(where, *object)) : Storage();
                 };
+            } else if constexpr (std::is_invocable_v<Where>) {
+                locate = [where](Class*) { return Storage::Of(*where()); };
             } else {
                 locate = [where](Class*) { return Storage::Of(*where); };
             }

@@ -42,7 +42,7 @@ std::shared_ptr<TEntity> TPick::PickedEntity() {
 }
 
 std::shared_ptr<TSurface> TPick::PickedSurface() {
-    picked_surface = TSurface::CreateObject(PickedSurfaceEntry());
+    picked_surface = TSurface::WrapperOfSurfaceOf(PickedEntityEntry(), PickedSurfaceEntry());
     return picked_surface;
 }
 
