@@ -13,7 +13,10 @@
 #include "engine/core/scene/light.h"
 #include "engine/core/world/global3d.h"
 #include "engine/geometry/mesh/mesh.h"
+#include "engine/geometry/postfx/post_fx.h"
+#include "engine/geometry/shader/shader.h"
 #include "platform/display/graphics.h"
+#include "tests/support/allocation_counter.h"
 
 namespace lumora::engine {
 namespace {
@@ -84,6 +87,47 @@ void Frame(benchmark::State& state, float alpha) {
 }
 BENCHMARK_CAPTURE(Frame, opaque, 1.0f)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, transparent, 0.5f)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The same opaque frame seen only through a post effect of two passes, which blur it sideways
+/// into a target of half the size and then show it. Fails if a frame allocates.
+void FrameThroughPostEffect(benchmark::State& state) {
+    Stage stage;
+    stage.Fill(kFewCubes);
+    Camera* const camera = Camera::cam_list.front();
+    camera->HideEntity();
+    PostFX* const chain = PostFX::CreatePostFX(camera, 2);
+    chain->AddRenderTarget(0, 1, false, 8, 1);
+    chain->AddRenderTarget(1, 1, false, 16, 0.5f);
+    chain->PostFXBuffer(0, 0, 1, 0);
+    chain->PostFXBuffer(1, 1, 1, 0);
+    Shader* const blur = Shader::CreateShaderMaterial("blur");
+    blur->LoadStageString(
+        "void main() { gl_TexCoord[0] = gl_MultiTexCoord0; gl_Position = ftransform(); }",
+        ShaderStage::kVertex);
+    blur->LoadStageString(
+        "uniform sampler2D scene; uniform int reach; void main() {"
+        " vec2 at = gl_TexCoord[0].st; vec4 sum = vec4(0.0);"
+        " for (int i = -4; i <= 4; ++i) sum += texture2D(scene, at +"
+        " vec2(float(i * reach) / 640.0, 0.0)); gl_FragColor = sum / 9.0; }",
+        ShaderStage::kFragment);
+    blur->LinkShader();
+    chain->PostFXShader(0, blur);
+    chain->PostFXShaderPass(0, "reach", 2);
+
+    stage.DrawFrame(state);
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const test::AllocationCounter counter;
+        stage.DrawFrame(state);
+        allocations += counter.count();
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+    if (allocations != 0) state.SkipWithError("a steady frame allocated");
+    if (glGetError() != GL_NO_ERROR) state.SkipWithError("GL error");
+    PostFX::store.Clear();
+    Shader::store.Clear();
+}
+BENCHMARK(FrameThroughPostEffect)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Reports as `ratio` how much more ten times the cubes cost; linear growth gives 10.
 void MakeDrawFree(benchmark::State& state, float alpha) {

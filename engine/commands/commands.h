@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/commands/debug/debug_overlay.h"
+#include "engine/commands/debug/debug_text.h"
 #include "engine/commands/display/hardware_info.h"
 #include "engine/commands/display/modules.h"
 #include "engine/commands/display/zorva2d.h"
@@ -29,6 +31,8 @@
 #include "engine/commands/wrappers/animation/bone.h"
 
 #include "engine/commands/wrappers/collision/pick.h"
+
+#include "engine/commands/wrappers/effects/post_fx.h"
 
 #include "engine/commands/wrappers/material/brush.h"
 #include "engine/commands/wrappers/material/texture.h"
@@ -55,6 +59,9 @@
 
 #include "engine/commands/wrappers/shader/shader.h"
 #include "engine/commands/wrappers/shader/shader_object.h"
+
+#include "engine/commands/wrappers/shadow/shadow_object.h"
+#include "engine/commands/wrappers/shadow/stencil.h"
 
 #include "engine/commands/wrappers/world/global3d.h"
 #include "engine/commands/wrappers/world/texture_filter.h"
@@ -289,6 +296,16 @@ void PaintMesh(Handle<TMesh> mesh, Handle<TBrush> brush);  ///< Every surface.
 /// Adds a point light to the vertex colours, or with a `range` of 0 an ambient one.
 void LightMesh(Handle<TMesh> mesh, float red, float green, float blue, float range = 0, float x = 0,
                float y = 0, float z = 0);
+
+// ---- Solids ----
+
+/// A new mesh at the origin, its vertices where the parts kept lie in the world: `method` 0 keeps
+/// `mesh` minus `other`, 1 the two united, 2 what they have in common. Both must be closed, their
+/// normals pointing out. Slivers thinner than 0.01 are left out. Null for any other method.
+std::shared_ptr<TMesh> MeshCSG(Handle<TMesh> mesh, Handle<TMesh> other, int method);
+/// 1 when a triangle of one touches or crosses a triangle of the other. One inside the other
+/// does not count.
+int MeshesIntersect(Handle<TMesh> mesh, Handle<TMesh> other);
 
 // ---- Model files ----
 
@@ -677,9 +694,66 @@ int PickedTriangle();
 
 // ---- Shadows ----
 
+// After the camera passes, every light that casts shadows darkens what the casters hide from it.
+// The settings are the statics of `TShadowObject`.
+
+/// With `static_volume` 1 the shadow is worked out once, for the first light, and kept.
+std::shared_ptr<TShadowObject> CreateShadow(Handle<TMesh> mesh, int static_volume = 0);
+void FreeShadow(Handle<TShadowObject> shadow);   ///< Its mesh stays.
+void ResetShadow(Handle<TShadowObject> shadow);  ///< A static shadow is worked out again.
+/// Components run from 0 to 255, alpha too. At first half-transparent black.
+void ShadowColor(int red, int green, int blue, int alpha);
+
 // ---- Stencils ----
 
+// A mask of meshes: `UseStencil` counts them into the stencil, and what is drawn afterwards shows
+// only where the count passes the stencil's test. A mesh given to a stencil is drawn no more.
+
+std::shared_ptr<TStencil> CreateStencil();
+void FreeStencil(Handle<TStencil> stencil);
+/// 1 adds one where the mesh is seen, -1 takes one away; 2 and -2 count what lies inside a closed
+/// mesh, plus or minus one.
+void StencilMesh(Handle<TStencil> stencil, Handle<TMesh> mesh, int mode = 1);
+/// `func`: 0 not equal, 1 equal, 2 less or equal, 3 greater or equal to `reference` above the clear
+/// value. At first (1, 1): where exactly one mode-1 mesh is seen.
+void StencilMode(Handle<TStencil> stencil, int reference, int func);
+/// What `UseStencil` fills the masked region with: the colour, the far depth.
+void StencilClsMode(Handle<TStencil> stencil, int color, int zbuffer);
+void StencilClsColor(Handle<TStencil> stencil, float red, float green, float blue);
+void StencilAlpha(Handle<TStencil> stencil, float alpha);  ///< Of the fill.
+/// Draws the mask and leaves the test on for what follows. Null switches it off.
+void UseStencil(Handle<TStencil> stencil);
+
 // ---- Post effects ----
+
+// A post effect draws a camera into the render targets of pass 0, then runs its passes in turn:
+// each draws a square over the targets of the next through its shader, reading its inputs, and
+// the last draws over the camera's viewport as it was when the chain was made. `RenderWorld` runs
+// every post effect after the cameras, even for a hidden camera. Passes count from 0, texture
+// units too. A post effect lives until the end of the program; one whose camera is freed draws
+// nothing.
+
+/// Null for fewer than one pass.
+std::shared_ptr<TPostFX> CreatePostFX(Handle<TCamera> camera, int passes = 1);
+/// `count` colour targets, of 16 or 32 `bits` per channel in floats and of 8 otherwise, and with
+/// `depth` a depth texture, all of the camera's present viewport times `factor`. Targets that
+/// the pass had are deleted. Nothing for a `count` below 0 or above what the driver can draw at
+/// once, at most 9.
+void AddRenderTarget(Handle<TPostFX> postfx, int pass, int count, int depth = 0, int bits = 8,
+                     float factor = 1);
+/// A null shader draws the pass with GL's fixed functions.
+void PostFXShader(Handle<TPostFX> postfx, int pass, Handle<TShader> shader);
+/// An integer input of the pass's present shader, set before every draw.
+void PostFXShaderPass(Handle<TPostFX> postfx, int pass, const std::string& input, int value);
+/// The pass reads target `index` of the pass `source` on `unit`: colour targets from 1, and 0
+/// for the depth texture, or colour target 1 when there is none. The pass `source` needs its
+/// targets first.
+void PostFXBuffer(Handle<TPostFX> postfx, int pass, int source, int index, int unit = 0);
+/// The pass reads a frame of the texture, or the texture itself when it has no such frame.
+void PostFXTexture(Handle<TPostFX> postfx, int pass, Handle<TTexture> texture, int unit = 0,
+                   int frame = 0);
+/// Runs after the pass's square, which it may draw again: `glDrawArrays(GL_TRIANGLE_FAN, 0, 4)`.
+void PostFXFunction(Handle<TPostFX> postfx, int pass, const std::function<void()>& callback);
 
 // ---- Terrains, geospheres and octrees ----
 
@@ -688,6 +762,22 @@ int PickedTriangle();
 // ---- Voxel sprites ----
 
 // ---- Particles ----
+
+// ---- Debug overlay and field dumps ----
+
+// `DebugText`, `DebugTextAt`, `DrawShadowText` and `SetDebugTextColor` are in debug_text.h.
+
+/// Once a frame after `RenderWorld`: the keypad walks the entity's hierarchy and its surfaces
+/// and turns the pages of text about them; see `TDebug`. Gives the entity chosen.
+std::shared_ptr<TEntity> DebugEntity(Handle<TEntity> entity, Handle<TCamera> camera = nullptr);
+void DebugWorld();  ///< The number of entities of each class.
+
+/// Writes the members of the object to the debug log; `level` also those of the objects that it
+/// names, `base` those of its base classes. The world's settings: `TGlobal3D::DebugGlobals`.
+template <class Kind>
+int DebugFields(const std::shared_ptr<Kind>& wrapper, int level = 0, int base = 0) {
+    return Handle<Kind>(wrapper)->DebugFields(level, base);
+}
 
 // ---- Vectors, matrices and quaternions ----
 

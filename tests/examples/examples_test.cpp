@@ -99,5 +99,26 @@ TEST(CubeExample, EndsOnEscape) {
     EXPECT_EQ(cube.Wait(), 0);
 }
 
+/// How many pixels of a rectangle two pictures of one size differ in.
+int Differences(const Picture& first, const Picture& second, int left, int top, int right,
+                int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x)
+            count += first->ReadPixel(x, y) != second->ReadPixel(x, y);
+    }
+    return count;
+}
+
+TEST(RollingBallExample, KeepsTheBallOnTheCourseWhileTheFigureMarches) {
+    // The program fails as soon as the ball leaves the course.
+    const Picture early = RunExample("rolling_ball", 60), later = RunExample("rolling_ball", 70);
+    const Picture much_later = RunExample("rolling_ball", 1500);
+    ASSERT_TRUE(early && later && much_later);
+    ExpectAScene(much_later);
+    // The figure stands above the middle of the course, and nothing passes in front of its chest.
+    EXPECT_GT(Differences(early, later, 380, 130, 480, 200), 50);
+}
+
 }  // namespace
 }  // namespace lumora::test

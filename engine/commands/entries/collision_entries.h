@@ -25,7 +25,7 @@ inline void TreeCheckEntry(engine::Mesh* mesh) {
 }
 
 inline void EntityTypeEntry(engine::Entity* entity, int type, int recursive) {
-    if (entity) entity->EntityType(type, recursive != 0);
+    if (entity) entity->EntityType(type, recursive);
 }
 
 inline int GetEntityTypeEntry(engine::Entity* entity) {

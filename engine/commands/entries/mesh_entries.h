@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/geometry/csg/csg.h"
 #include "engine/geometry/mesh/mesh.h"
 
 namespace lumora {
@@ -151,6 +152,16 @@ inline void MeshRenderEntry(engine::Mesh* mesh) {
 
 inline void UpdateShadowEntry(engine::Mesh* mesh) {
     if (mesh) mesh->UpdateShadow();
+}
+
+// ---- Solids ----
+
+inline engine::Mesh* MeshCSGEntry(engine::Mesh* mesh, engine::Mesh* other, int method) {
+    return mesh && other ? engine::CSG::MeshCSG(*mesh, *other, method) : nullptr;
+}
+
+inline int MeshesIntersectEntry(engine::Mesh* mesh, engine::Mesh* other) {
+    return mesh && other ? mesh->MeshesIntersect(*other) : 0;
 }
 
 }  // namespace lumora

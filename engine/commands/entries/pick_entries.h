@@ -6,7 +6,7 @@
 namespace lumora {
 
 inline void EntityPickModeEntry(engine::Entity* entity, int mode, int obscurer) {
-    if (entity) entity->EntityPickMode(mode, obscurer != 0);
+    if (entity) entity->EntityPickMode(mode, obscurer);
 }
 
 inline engine::Entity* PickEntry(float x0, float y0, float z0, float x1, float y1, float z1,

@@ -98,4 +98,14 @@ void LightMesh(Handle<TMesh> mesh, float red, float green, float blue, float ran
     mesh->LightMesh(red, green, blue, range, x, y, z);
 }
 
+// ---- Solids ----
+
+std::shared_ptr<TMesh> MeshCSG(Handle<TMesh> mesh, Handle<TMesh> other, int method) {
+    return TMesh::MeshCSG(mesh, other, method);
+}
+
+int MeshesIntersect(Handle<TMesh> mesh, Handle<TMesh> other) {
+    return mesh->MeshesIntersect(other);
+}
+
 }  // namespace lumora

@@ -13,6 +13,7 @@ class TMaterial;
 class TMatPtr;
 class TMesh;
 class TPivot;
+class TPostFX;
 class TQuatPtr;
 class TShader;
 class TShaderObject;

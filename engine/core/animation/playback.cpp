@@ -15,16 +15,21 @@ namespace {
 constexpr int kForward = 1;
 constexpr int kBackward = -1;
 
-/// A time that leaves by one end comes in by the other; whole laps end where they left.
+/// A time that leaves by one end comes in by the other; whole laps end where they left. So a time
+/// after the range lands above its first frame, and one before it below its last.
 float Wrapped(double time, FrameRange range) {
     const double length = range.Length();
-    if (length < 1 || !std::isfinite(time)) return static_cast<float>(range.first);
+    const auto first = static_cast<float>(range.first), last = static_cast<float>(range.last);
+    if (length < 1 || !std::isfinite(time)) return first;
     if (time > range.last) {
         const double beyond = std::fmod(time - range.last, length);
-        time = beyond > 0 ? range.first + beyond : range.last;
-    } else if (time < range.first) {
+        const auto wrapped = static_cast<float>(range.first + beyond);
+        return beyond > 0 && wrapped > first ? wrapped : last;  // The two ends are one place.
+    }
+    if (time < range.first) {
         const double short_by = std::fmod(range.first - time, length);
-        time = short_by > 0 ? range.last - short_by : range.first;
+        const auto wrapped = static_cast<float>(range.last - short_by);
+        return short_by > 0 && wrapped < last ? wrapped : first;
     }
     return static_cast<float>(time);
 }
@@ -115,7 +120,8 @@ float Entity::AnimTime() const {
 }
 
 void Global3D::UpdateEntityAnim(Entity& entity) {
-    if (!entity.AsMesh() || Is(entity.anim, AnimKind::kNone) || entity.anim_update != 1) return;
+    // Only a mesh is posed, but the time of any animated entity moves on.
+    if (Is(entity.anim, AnimKind::kNone) || entity.anim_update != 1) return;
     const std::optional<FrameRange> range = entity.Sequence(entity.anim_seq);
     if (!range || StepTransition(entity, *range)) return;
     if (Is(entity.anim_mode, AnimMode::kByHand)) {

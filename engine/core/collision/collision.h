@@ -18,7 +18,8 @@ void ClearImpacts();
 /// Sweeps the sources of every pair, and places those that hit something. A moving target is met
 /// where it was last drawn.
 void CollisionPairsSweep();
-/// Lets each moving mesh push the sources of its pairs, by sweeping them in its own space.
+/// Lets each moving mesh push the sources of its pairs. A source is swept against the mesh where
+/// it is now, along the way that the source has come relative to the mesh since it was drawn.
 void CollisionResponse();
 
 /// Sweeps one entity against one other at once and adds to its impacts. The next world update then

@@ -67,33 +67,31 @@ bool Sweep(Entity& source, const Entities& targets, int method, int response) {
     return true;
 }
 
-/// The move of `source` as one who rides on `target` sees it; none when the target is flat.
-std::optional<CollisionSweep> RelativeSweep(const Entity& source, const Entity& target) {
-    const Matrix3 axes = Transform::FromWorldMatrix(target.mat).axes;
-    const std::optional<Matrix3> now = axes.Inverse();
-    const std::optional<Matrix3> before =
+/// The move of `source` as one who rides on `target` sees it, laid where the target is now, so that
+/// the source stays round however the target is scaled. None when the target is flat, now or when
+/// it was last drawn.
+std::optional<CollisionSweep> RelativeSweep(const Entity& source, const Entity& target,
+                                            const Transform& now) {
+    const std::optional<Matrix3> into_before =
         Transform::FromWorldMatrix(target.prev_mat).axes.Inverse();
-    if (!now || !before) return std::nullopt;
-    return CollisionSweep(*now * (source.WorldPosition() - target.WorldPosition()),
-                          *before * (source.PreviousPosition() - target.PreviousPosition()),
-                          Vector{1, 1, 1} / axes.AxisLengths() * source.radius_x);
+    if (!into_before || !now.axes.Inverse()) return std::nullopt;
+    const Vector riding = *into_before * (source.PreviousPosition() - target.PreviousPosition());
+    const float radius = source.radius_x;
+    return CollisionSweep(source.WorldPosition(), now.axes * riding + target.WorldPosition(),
+                          {radius, radius, radius});
 }
 
 void Push(Entity& source, Mesh& target, int response) {
-    std::optional<CollisionSweep> sweep = RelativeSweep(source, target);
+    const Transform now = Transform::FromWorldMatrix(target.mat);
+    std::optional<CollisionSweep> sweep = RelativeSweep(source, target, now);
     if (!sweep) return;
     target.TreeCheck();
     for (bool sliding = true; sliding;) {
         CollisionHit hit;
-        sliding = sweep->Test(hit, {}, target.col_tree.get(), Bits(CollisionMethod::kPolygons)) &&
+        sliding = sweep->Test(hit, now, target.col_tree.get(), Bits(CollisionMethod::kPolygons)) &&
                   sweep->Respond(hit, response);
     }
     if (!sweep->Finish()) return;
-
-    const Transform to_world = Transform::FromWorldMatrix(target.mat);
-    last_sweep.position = to_world * last_sweep.position;
-    last_sweep.impact = to_world * last_sweep.impact;
-    last_sweep.normal = to_world.axes * last_sweep.normal;
     source.impacts.push_back(LastImpact(target));
     source.no_collisions = static_cast<int>(source.impacts.size());
     PlaceAt(source, last_sweep.position);

@@ -13,7 +13,9 @@ std::span<TextureLayer> BrushLayers::Collect(const Brush& over, const Brush& und
     for (int slot = 0; slot < count; ++slot) {
         const Brush& brush = over.tex[slot] ? over : under;
         if (const Texture* texture = brush.tex[slot]) {
-            layers[slot] = TextureLayer::Of(*texture, brush.cache_frame[slot]);
+            const auto cached = static_cast<unsigned>(brush.cache_frame[slot]);
+            layers[slot] =
+                TextureLayer::Of(*texture, texture->HasName(cached) ? cached : texture->texture);
         }
     }
     return std::span(layers).first(count);

@@ -6,7 +6,9 @@
 #include "engine/core/render/state_cache.h"
 #include "engine/core/scene/camera.h"
 #include "engine/core/world/global3d.h"
+#include "engine/geometry/postfx/post_fx.h"
 #include "engine/geometry/shader/shader.h"
+#include "engine/geometry/shadow/shadow_object.h"
 #include "engine/geometry/texture/texture.h"
 #include "engine/geometry/texture/texture_flags.h"
 
@@ -33,13 +35,39 @@ void SetGlDefaults() {
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
 }
 
+// ---- Shadows ----
+
+/// The shadow pass of every shown camera, once all of them have drawn.
+void RenderShadows() {
+    if (Camera::cam_list.empty() || Global3D::Shadows_enabled != 1) return;
+    for (Camera* camera : Camera::cam_list) {
+        Global3D::camera_in_use = camera;
+        if (!camera->Hidden()) ShadowObject::Update(*camera);
+    }
+}
+
+// ---- Cameras ----
+
 void RenderCameras() {
     Camera::cam_list.Sort(CompareCameraOrder);
     for (Camera* camera : Camera::cam_list) {
         Global3D::camera_in_use = camera;
         if (!camera->Hidden()) camera->Render();
     }
+    RenderShadows();
 }
+
+// ---- Post effects ----
+
+/// Every post effect, also without cameras. The world's camera is the same afterwards.
+void RenderPostEffects() {
+    if (PostFX::postfx_list.empty()) return;
+    const Ref<Camera> in_use = Global3D::camera_in_use;
+    for (PostFX* chain : PostFX::postfx_list) chain->Render();
+    Global3D::camera_in_use = in_use.get();
+}
+
+// ----
 
 }  // namespace
 
@@ -58,7 +86,10 @@ void GraphicsInit3D() {
     state_cache::Forget();
 }
 
-void RenderWorld() { DrawAntiAliased(RenderCameras); }
+void RenderWorld() {
+    DrawAntiAliased(RenderCameras);
+    RenderPostEffects();
+}
 
 bool CompareCameraOrder(const Camera& first, const Camera& second) {
     return first.order > second.order;

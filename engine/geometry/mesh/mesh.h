@@ -120,6 +120,14 @@ public:
     void TransformMesh(const Matrix& transform);
     void UpdateNormals();
 
+    // ---- Solids ----
+
+    /// `CSG::MeshCSG`: 0 gives `a` minus `b`, 1 the two united, 2 what they have in common.
+    static Mesh* MeshCSG(Mesh& a, Mesh& b, int method);
+    /// 1 when a triangle of this mesh touches or crosses one of `other`, both placed in the
+    /// world. A mesh wholly inside the other does not meet it. Triangles without area take no part.
+    int MeshesIntersect(const Mesh& other) const;
+
     // ---- Colouring. Colours run from 0 to 255, alpha from 0 to 1. ----
 
     void PaintMesh(const Brush& paint);

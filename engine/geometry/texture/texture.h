@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -119,6 +120,11 @@ public:
     const TextureCut& cut() const { return cut_; }
     bool IsCubeMap() const { return Has(flags, TextureFlag::kCubeMap); }
     bool IsVolume() const { return cut_.kind == TextureCut::Kind::kSlices; }
+    /// Whether the GL name is that of the texture or of one of its frames. A name that a brush
+    /// remembers is not, once a load has given the texture new names.
+    bool HasName(unsigned name) const {
+        return name == texture || std::find(frames.begin(), frames.end(), name) != frames.end();
+    }
 
     // Transfers. They concern frame 0, or the face `cube_face` of a cube map. Buffers hold
     // `width` x `height` RGBA pixels, the row at v = 0 first. The window is read from its top left

@@ -56,6 +56,22 @@ void PickSomething(RandomRun& run) {
     }
 }
 
+/// Moves what collides a little or a lot, then lets the world respond. The pivots that the world
+/// makes for its collisions may be given to later moves, which may free them.
+void Update(RandomRun& run) {
+    for (int moved = run.Int(0, 3); moved > 0; --moved) {
+        const auto entity = run.Pick();
+        const float reach = run.OneIn(4) ? 100 : 1;
+        TranslateEntity(entity, run.Float(reach), run.Float(reach), run.Float(reach), run.Small());
+        if (run.OneIn(4)) TurnEntity(entity, run.Float(90), run.Float(90), 0);
+    }
+    UpdateWorld(run.Float(2));
+    if (run.OneIn(16)) run.Keep(TGlobal3D::piv1o.get());
+    if (run.OneIn(16)) run.Keep(TGlobal3D::piv11.get());
+    if (run.OneIn(16)) run.Keep(TGlobal3D::piv2.get());
+    if (run.OneIn(2)) RenderWorld();
+}
+
 void Check(RandomRun&) {
     ExpectMirrors(TPick::ent_list, engine::Entity::pick_list);
     const auto picked = PickedEntity();
@@ -81,6 +97,7 @@ const MoveFamily kCollisionMoves(
         {"EntityPickMode", [](RandomRun& run) { EntityPickMode(run.Pick(), run.Int(0, 4)); }},
         {"pick", PickSomething, 8},
         {"TreeCheck", [](RandomRun& run) { Handle<TMesh>(run.Pick<TMesh>())->TreeCheck(); }, 1},
+        {"UpdateWorld", Update, 8},
     },
     Check);
 

@@ -114,6 +114,14 @@ void TMesh::TransformMesh(Handle<TMatPtr> matrix) {
     TransformMeshEntry(object(), matrix->instance);
 }
 
+std::shared_ptr<TMesh> TMesh::MeshCSG(Handle<TMesh> mesh, Handle<TMesh> other, int method) {
+    return CreateObject(MeshCSGEntry(mesh->object(), other->object(), method));
+}
+
+int TMesh::MeshesIntersect(Handle<TMesh> other) const {
+    return MeshesIntersectEntry(object(), other->object());
+}
+
 void TMesh::PaintMesh(Handle<TBrush> paint) { PaintMeshEntry(object(), paint->instance); }
 
 void TMesh::LightMesh(float red, float green, float blue, float range, float x, float y, float z) {

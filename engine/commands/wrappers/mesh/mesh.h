@@ -112,6 +112,14 @@ public:
     /// space on the way, so free them afterwards.
     std::shared_ptr<TMesh> CollapseChildren(Handle<TEntity> entity, Handle<TMesh> target) const;
 
+    // ---- Solids ----
+
+    /// 0 gives `mesh` minus `other`, 1 the two united, 2 what they have in common, as a new mesh
+    /// at the origin whose vertices lie in the world. Null for any other method.
+    static std::shared_ptr<TMesh> MeshCSG(Handle<TMesh> mesh, Handle<TMesh> other, int method);
+    /// 1 when a triangle of this mesh touches or crosses one of `other`, both in the world.
+    int MeshesIntersect(Handle<TMesh> other) const;
+
     // ---- Colouring ----
 
     void PaintMesh(Handle<TBrush> paint);

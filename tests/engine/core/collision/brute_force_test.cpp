@@ -104,6 +104,7 @@ protected:
             Scattered(mesh)->EntityPickMode(kAsPolygons);
             mesh->EntityType(kTarget);
             for (const auto& surface : mesh->surf_list) ListTriangles(*mesh, *surface);
+            meshes_.push_back(mesh);
         }
     }
 
@@ -113,14 +114,16 @@ protected:
         return Lerp(start, VectorBetween(-2, 2), Between(0.9f, 2));
     }
 
-    void Check(const Vector& start, const Vector& end, float radius, const Report& report) {
+    /// `only` limits the search to one mesh.
+    void Check(const Vector& start, const Vector& end, float radius, const Report& report,
+               const Mesh* only = nullptr, double time_tolerance = 2e-5) {
         const Point from = Scaled(start);
         const Point move = Scaled(end) - from;
-        const Contact expected = Search(from, move, radius);
+        const Contact expected = Search(from, move, radius, only);
         ASSERT_EQ(report.entity != nullptr, expected.triangle != nullptr);
         if (!report.entity) return;
         ++hits_;
-        EXPECT_NEAR(report.time, expected.time, 2e-5);
+        EXPECT_NEAR(report.time, expected.time, time_tolerance);
         EXPECT_EQ(report.entity, expected.triangle->mesh);
         EXPECT_EQ(report.surface, expected.triangle->surface);
         EXPECT_EQ(report.triangle, expected.triangle->index);
@@ -171,10 +174,11 @@ private:
         }
     }
 
-    Contact Search(const Point& start, const Point& move, double radius) const {
+    Contact Search(const Point& start, const Point& move, double radius, const Mesh* only) const {
         const Point heading = move * (1 / move.Length());
         Contact first;
         for (const WorldTriangle& triangle : triangles_) {
+            if (only && triangle.mesh != only) continue;
             const double beside = (triangle.corners[0] - start).Cross(heading).Length();
             if (beside > triangle.reach + radius) continue;
             const std::optional<double> time = ContactTime(triangle, start, move, radius);
@@ -185,6 +189,11 @@ private:
 
     std::vector<WorldTriangle> triangles_;
     double y_scale_ = 1;
+
+protected:
+    std::vector<Mesh*> meshes_;
+
+private:
     int hits_ = 0;
 };
 
@@ -221,6 +230,47 @@ TEST_P(BruteForce, AgreesWithSweptEllipsoids) {
         Check(start, end, radius,
               {mover->CollisionEntity(1), mover->CollisionSurface(1), mover->CollisionTriangle(1),
                mover->CollisionTime(1), point});
+    }
+    ExpectHitsAndMisses();
+}
+
+// A mesh that has moved since it was last drawn pushes what lies in its way, as though that had
+// come at the mesh, from where it was in the mesh's old frame, to where it is in the new one.
+TEST_P(BruteForce, AgreesWithMovingMeshesThatPushASphere) {
+    BuildScene(1);
+    Pivot* const mover = Pivot::CreatePivot();
+    mover->EntityType(kSource);
+    Global3D::Collisions(kSource, kTarget, kAsPolygons, kStop);
+    Pivot* const handle = Pivot::CreatePivot();
+    // The engine finds the start through both frames of the mesh, in single precision, which a
+    // contact at a grazing angle feels.
+    constexpr double kRoundedTwice = 2e-4;
+    for (int query = 0; query < GetParam().queries && !HasFailure(); ++query) {
+        // The sphere stands still at `end`; the mesh came there by a turn about it and a move.
+        const Vector start = AnyStart();
+        const Vector end = AnyEnd(start);
+        const float radius = Between(0.01f, 0.5f);
+        Mesh* const mesh = meshes_[Below(static_cast<int>(meshes_.size()))];
+        Entity* const parent = mesh->parent;
+        Put(handle, end)->RotateEntity(0, 0, 0);
+        mesh->EntityParent(handle);
+        handle->TurnEntity(Between(-60, 60), Between(-60, 60), Between(-60, 60));
+        const Vector away = end - start;
+        Entity::TFormVector(away.x, away.y, away.z, handle, nullptr);
+        handle->TranslateEntity(Entity::tformed_x, Entity::tformed_y, Entity::tformed_z);
+        mesh->RememberPosition();
+        Put(handle, end)->RotateEntity(0, 0, 0);
+        mesh->EntityParent(parent);
+
+        for (Mesh* other : meshes_) other->collision_moving = other == mesh;
+        mover->EntityRadius(radius);
+        Put(mover, end)->ResetEntity();
+        Collision::UpdateCollisions();
+        const Vector point{mover->CollisionX(1), mover->CollisionY(1), mover->CollisionZ(1)};
+        Check(start, end, radius,
+              {mover->CollisionEntity(1), mover->CollisionSurface(1), mover->CollisionTriangle(1),
+               mover->CollisionTime(1), point},
+              mesh, kRoundedTwice);
     }
     ExpectHitsAndMisses();
 }

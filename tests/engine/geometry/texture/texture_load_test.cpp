@@ -157,6 +157,8 @@ TEST_F(TextureLoadTest, AFailedLoadSaysSoAndLeavesEverythingAsItWas) {
         [&] { return Material::LoadMaterial(grid, 0, 4, 4, 0, 7); },
         [&] { return Material::LoadMaterial(grid, 0, 0, 4, 0, 1); },
         [&] { return Material::LoadMaterial(grid, 0, 4, 4, 0, -1); },
+        [&] { return Material::LoadMaterial(grid, 0, 13, 4, 0, 0); },
+        [&] { return Material::LoadMaterial(grid, 0, 4, 9, 0, 1); },
         frames(0, 0, 4, 0, 2),
         frames(0, 13, 4, 0, 2),
         frames(0, 4, 4, -1, 2),
@@ -198,6 +200,14 @@ TEST_F(TextureLoadTest, LoadingIntoAListedTextureShowsOnWhatItIsPaintedOn) {
     const std::string other = WriteTga("other.tga", Frame{1, 1, {{10, 200, 30}}});
     EXPECT_EQ(Texture::LoadTexture(other, 0, texture), texture);
     EXPECT_EQ(Texture::tex_list.size(), 1);
+    EXPECT_THAT(RenderMiddle(), IsColor(10, 200, 30));
+
+    // Also where it was painted with a frame that the new image does not have.
+    Texture* const strip = Texture::LoadAnimTexture(grid, 0, 4, 4, 0, 2);
+    Mesh* const front = AddQuad({255, 255, 255}, 1.5f);
+    front->EntityTexture(*strip, 1);
+    EXPECT_THAT(RenderMiddle(), IsColor(CellColor(1)));
+    EXPECT_EQ(Texture::LoadTexture(other, 16, strip), strip);
     EXPECT_THAT(RenderMiddle(), IsColor(10, 200, 30));
 }
 

@@ -1,0 +1,217 @@
+#include "engine/geometry/csg/csg.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/animation/animation_modes.h"
+#include "engine/core/base/flags.h"
+#include "engine/geometry/mesh/mesh.h"
+
+namespace lumora::engine {
+namespace {
+
+/// A piece whose nearer ray hits closer than this touches a face of the other mesh.
+constexpr float kTouching = 0.001f;
+
+Vector Centroid(const CSGCorners& corners) {
+    double sum[3] = {};
+    for (const CSGCorner& corner : corners) {
+        for (int axis = 0; axis < 3; ++axis) sum[axis] += corner.position[axis];
+    }
+    const auto third = [&](int axis) { return static_cast<float>(sum[axis] * (1.0 / 3)); };
+    return {third(0), third(1), third(2)};
+}
+
+void StopAnimation(Mesh& mesh) {
+    mesh.anim = Bits(AnimKind::kNone);
+    mesh.anim_render = 0;
+    mesh.anim_mode = Bits(AnimMode::kStopped);
+    mesh.anim_time = mesh.anim_speed = 0;
+    mesh.anim_seq = mesh.anim_trans = 0;
+    mesh.anim_dir = 1;
+    mesh.anim_seqs_first = {0};
+    mesh.anim_seqs_last = {0};
+    mesh.no_seqs = 0;
+    mesh.anim_update = 0;
+    if (mesh.anim_list != 0) Entity::animate_list.Remove(mesh);
+    mesh.anim_list = 0;
+    mesh.anim_surf_list.clear();
+    mesh.shared_anim_surf = Bits(Sharing::kOwn);
+    mesh.baked_frames.reset();
+    mesh.bones.clear();
+}
+
+}  // namespace
+
+Mesh* CSG::MeshCSG(Mesh& a, Mesh& b, int method) {
+    if (method != kSubtract && method != kUnion && method != kIntersect) return nullptr;
+    const WorldCopy world_a = CSGWorldCopy(a);
+    const WorldCopy world_b = CSGWorldCopy(b);
+    const std::vector<CSGTriangle> whole_a = CSGCollect(world_a);
+    const std::vector<CSGTriangle> whole_b = CSGCollect(world_b);
+
+    Mesh* const result = WorldResult(a);
+    std::vector<Surface*> surfaces;
+    for (const auto& surface : result->surf_list) surfaces.push_back(surface.get());
+    std::vector<CSGTriangle> csg_tri_list = whole_a;
+    SplitUntilSettled(csg_tri_list, whole_b);
+    CSGRebuild(csg_tri_list, world_b, method == kIntersect, false, *result, surfaces);
+
+    // B's kept part waits in a mesh of its own, to be merged by brush.
+    Mesh kept_b;
+    surfaces.clear();
+    for (const auto& surface : b.surf_list)
+        surfaces.push_back(kept_b.CreateSurface(&surface->brush));
+    csg_tri_list = whole_b;
+    SplitUntilSettled(csg_tri_list, whole_a);
+    CSGRebuild(csg_tri_list, world_a, method != kUnion, method != kSubtract, kept_b, surfaces);
+    // What is left of B lines the cavity.
+    if (method == kSubtract) kept_b.FlipMesh();
+    kept_b.AddMesh(*result);
+    result->MarkShapeChanged();
+    return result;
+}
+
+Mesh* CSG::WorldResult(Mesh& a) {
+    // Made beside `a`, so that the copy and its children stand exactly where the originals do.
+    Mesh* const result = a.CopyMesh(a.GetParent());
+    std::vector<Entity*> children;
+    for (Entity* child : result->child_list) children.push_back(child);
+    for (Entity* child : children) child->EntityParent(nullptr, /*global=*/1);
+
+    result->EntityParent(nullptr, /*global=*/0);
+    result->rotmat.LoadIdentity();
+    result->px = result->py = result->pz = 0;
+    result->sx = result->sy = result->sz = 1;
+    result->rx = result->ry = result->rz = 0;
+    result->qw = 1;
+    result->qx = result->qy = result->qz = 0;
+    result->MQ_Update();
+    for (Entity* child : children) child->EntityParent(result, /*global=*/1);
+    result->ApplyTo(/*recursive=*/1, [](Entity& entity) { entity.RememberPosition(); });
+
+    // The surfaces are rebuilt, so poses made for the old ones would no longer match them.
+    StopAnimation(*result);
+    result->no_surfs = static_cast<int>(result->surf_list.size());
+    result->shared_surf = Bits(Sharing::kOwn);
+    return result;
+}
+
+CSG::WorldCopy CSG::CSGWorldCopy(const Mesh& mesh) {
+    WorldCopy copy;
+    copy.surfaces = static_cast<int>(mesh.surf_list.size());
+    for (int index = 0; index < copy.surfaces; ++index) {
+        const Surface& surface = *mesh.surf_list[index];
+        for (int triangle = 0; triangle < surface.StoredTriangles(); ++triangle) {
+            if (!surface.IsComplete(triangle)) continue;
+            WorldCopy::Triangle& placed = copy.triangles.emplace_back();
+            placed.surface = index;
+            CSGFace& face = copy.faces.emplace_back();
+            const auto corners = surface.Corners(triangle);
+            for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+                const int vertex = corners[corner];
+                CSGCorner& to = placed.corners[corner];
+                to.position = FlipZ(mesh.mat.TransformPoint(FlipZ(surface.Position(vertex))));
+                to.u = surface.VertexU(vertex);
+                to.v = surface.VertexV(vertex);
+                face[corner] = to.position;
+            }
+        }
+    }
+    return copy;
+}
+
+std::vector<CSGTriangle> CSG::CSGCollect(const WorldCopy& mesh) {
+    std::vector<CSGTriangle> records;
+    for (const WorldCopy::Triangle& triangle : mesh.triangles) {
+        if (auto record = CSGTriangle::Make(triangle.corners, triangle.surface, 0)) {
+            records.push_back(*record);
+        }
+    }
+    return records;
+}
+
+void CSG::CSGSplitAll(std::vector<CSGTriangle>& csg_tri_list,
+                      const std::vector<CSGTriangle>& cutters) {
+    for (CSGTriangle& record : csg_tri_list) record.cutter = 0;
+    std::vector<bool> cut_up(csg_tri_list.size());
+    int number = 0;
+    for (const CSGTriangle& cutter : cutters) {
+        ++number;
+        // The pieces that this cutter makes carry its number, so they need not be visited.
+        const std::size_t count = csg_tri_list.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (cut_up[i] || csg_tri_list[i].cutter >= number ||
+                !CSGTrianglesOverlap(csg_tri_list[i], cutter) ||
+                !CSGSplitTriangle(csg_tri_list[i], cutter) ||
+                !CSGSplitTriangle(cutter, csg_tri_list[i])) {
+                continue;
+            }
+            const CSGTriangle whole = csg_tri_list[i];
+            cut_up[i] = true;
+            CSGSplitTriangle(whole, cutter, &csg_tri_list, number);
+            cut_up.resize(csg_tri_list.size());
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < csg_tri_list.size(); ++i) {
+        if (!cut_up[i]) csg_tri_list[kept++] = csg_tri_list[i];
+    }
+    csg_tri_list.resize(kept);
+}
+
+void CSG::SplitUntilSettled(std::vector<CSGTriangle>& csg_tri_list,
+                            const std::vector<CSGTriangle>& cutters) {
+    if (csg_tri_list.empty() && cutters.empty()) return;
+    for (int pair = 0; pair < kMostSweepPairs; ++pair) {
+        const std::size_t before = csg_tri_list.size();
+        CSGSplitAll(csg_tri_list, cutters);
+        CSGSplitAll(csg_tri_list, cutters);
+        if (csg_tri_list.size() == before) return;
+    }
+}
+
+void CSG::CSGRebuild(const std::vector<CSGTriangle>& csg_tri_list, const WorldCopy& other,
+                     bool keep_inside, bool keep_touching, Mesh& mesh,
+                     std::vector<Surface*> surfaces) {
+    std::vector<std::vector<const CSGTriangle*>> by_surface(surfaces.size());
+    for (const CSGTriangle& piece : csg_tri_list) {
+        if (piece.surface >= 0 && piece.surface < std::ssize(by_surface)) {
+            by_surface[piece.surface].push_back(&piece);
+        }
+    }
+    for (std::size_t index = 0; index < surfaces.size(); ++index) {
+        surfaces[index]->ClearSurface(1, 1);
+        for (const CSGTriangle* const kept : by_surface[index]) {
+            const CSGTriangle& piece = *kept;
+            if (CSGTriangle::IsTooSmall(piece.corners, CSGTriangle::kKeptHeight,
+                                        CSGTriangle::kKeptEdge)) {
+                continue;
+            }
+            // The nearest face along the way into the piece's own solid tells where it lies:
+            // one that is entered leaves it outside, one that is left puts it inside.
+            CSGRay ray;
+            ray.origin = Centroid(piece.corners);
+            ray.direction = -piece.normal;
+            const float front = CSGRayMesh(ray, other.faces);
+            ray.opposite = true;
+            const float back = CSGRayMesh(ray, other.faces);
+            const bool touching = std::min(front, back) < kTouching && front <= back;
+            const bool inside = front > back;
+            if (touching ? !keep_touching : inside != keep_inside) continue;
+
+            Surface& surface = mesh.SurfaceWithRoom(*surfaces[index], CSGTriangle::kCorners);
+            surfaces[index] = &surface;
+            int vertices[CSGTriangle::kCorners];
+            for (int corner = 0; corner < CSGTriangle::kCorners; ++corner) {
+                const CSGCorner& from = piece.corners[corner];
+                vertices[corner] = surface.AddVertex(from.position.x, from.position.y,
+                                                     from.position.z, from.u, from.v);
+                surface.SetNormal(vertices[corner], piece.normal);
+            }
+            surface.AddTriangle(vertices[0], vertices[1], vertices[2]);
+        }
+    }
+}
+
+}  // namespace lumora::engine

@@ -1,0 +1,150 @@
+#include "engine/geometry/csg/csg_triangle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumora::engine {
+namespace {
+
+/// An edge whose run along the plane's normal is below this lies along the plane.
+constexpr float kParallel = 0.0001f;
+
+constexpr int kAxes = 3;
+
+/// Where the plane crosses one edge of a triangle, if it does.
+struct Crossing {
+    bool crosses = false;
+    CSGCorner point;
+};
+
+Crossing CrossEdge(const CSGCorner& from, const CSGCorner& to, const Vector& normal,
+                   float distance) {
+    const Vector run = to.position - from.position;
+    const float approach = normal.Dot(run);
+    if (std::abs(approach) < kParallel) return {};
+    const float s = -(normal.Dot(from.position) + distance) / approach;
+    if (!(s >= 0 && s <= 1)) return {};
+
+    Crossing crossing;
+    crossing.crosses = true;
+    crossing.point.position = from.position + run * s;
+    const float near = crossing.point.position.Distance(from.position);
+    const float far = to.position.Distance(crossing.point.position);
+    const float share = near + far == 0 ? 0 : near / (near + far);
+    crossing.point.u = from.u + (to.u - from.u) * share;
+    crossing.point.v = from.v + (to.v - from.v) * share;
+    return crossing;
+}
+
+}  // namespace
+
+bool CSGTriangle::IsTooSmall(const CSGCorners& corners, float height, float squared_edge) {
+    const Vector& p0 = corners[0].position;
+    const Vector& p1 = corners[1].position;
+    const Vector& p2 = corners[2].position;
+    const float a = p1.Distance(p0), b = p2.Distance(p1), c = p0.Distance(p2);
+    // Heron's formula; it gives no number for some triangles without area, which are too small.
+    const float s = (a + b + c) / 2;
+    const float area = std::sqrt(s * (s - a) * (s - b) * (s - c));
+    const float over_first_edge = 2 * area / a;
+    return !(over_first_edge >= height) || (p1 - p0).SquaredLength() < squared_edge ||
+           (p2 - p1).SquaredLength() < squared_edge || (p0 - p2).SquaredLength() < squared_edge;
+}
+
+std::optional<CSGTriangle> CSGTriangle::Make(const CSGCorners& corners, int surface, int cutter) {
+    if (IsTooSmall(corners, kMadeHeight, kMadeEdge)) return std::nullopt;
+    CSGTriangle made;
+    made.surface = surface;
+    made.corners = corners;
+    made.cutter = cutter;
+    const Vector& p0 = corners[0].position;
+    made.normal = (corners[1].position - p0).Cross(corners[2].position - corners[1].position);
+    made.normal = made.normal.Normalized();
+    made.distance = -made.normal.Dot(p0);
+    Vector box_max = p0;
+    made.box_min = p0;
+    for (const CSGCorner& corner : corners) {
+        made.box_min = Min(made.box_min, corner.position);
+        box_max = Max(box_max, corner.position);
+    }
+    made.box_extent = Max(box_max - made.box_min, {kLeastExtent, kLeastExtent, kLeastExtent});
+    return made;
+}
+
+bool CSGTrianglesOverlap(const CSGTriangle& first, const CSGTriangle& second) {
+    for (int axis = 0; axis < kAxes; ++axis) {
+        if (first.box_min[axis] > second.box_min[axis] + second.box_extent[axis] ||
+            second.box_min[axis] > first.box_min[axis] + first.box_extent[axis]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CSGSplitTriangle(const CSGTriangle& triangle, const CSGTriangle& cutter,
+                      std::vector<CSGTriangle>* pieces, int cutter_number) {
+    const auto& [t0, t1, t2] = triangle.corners;
+    const Crossing c01 = CrossEdge(t0, t1, cutter.normal, cutter.distance);
+    const Crossing c12 = CrossEdge(t1, t2, cutter.normal, cutter.distance);
+    const Crossing c20 = CrossEdge(t2, t0, cutter.normal, cutter.distance);
+    if (!c01.crosses && !c12.crosses && !c20.crosses) return false;
+    if (!pieces) return true;
+
+    const CSGCorner &x01 = c01.point, &x12 = c12.point, &x20 = c20.point;
+    const auto add = [&](const CSGCorner& a, const CSGCorner& b, const CSGCorner& c) {
+        if (auto piece = CSGTriangle::Make({a, b, c}, triangle.surface, cutter_number)) {
+            pieces->push_back(*piece);
+        }
+    };
+    const auto across_01_12 = [&] {
+        add(t0, x01, x12);
+        add(t0, x12, t2);
+        add(x01, t1, x12);
+    };
+    const auto across_01_20 = [&] {
+        add(t0, x01, x20);
+        add(x01, t1, x20);
+        add(x20, t1, t2);
+    };
+    const auto across_12_20 = [&] {
+        add(t0, t1, x20);
+        add(x20, t1, x12);
+        add(x20, x12, t2);
+    };
+
+    if (c01.crosses && c12.crosses && c20.crosses) {
+        // The plane runs through a corner. Cut away from the corner that lies farthest from it.
+        const auto nearer = [](const CSGCorner& corner, const CSGCorner& a, const CSGCorner& b) {
+            return std::min(corner.position.Distance(a.position),
+                            corner.position.Distance(b.position));
+        };
+        const float d0 = nearer(t0, x01, x12);
+        const float d1 = nearer(t1, x12, x20);
+        const float d2 = nearer(t2, x20, x01);
+        if (d2 > d0 && d2 > d1) {
+            across_12_20();
+        } else if (d0 >= d1 && d0 >= d2) {
+            across_01_20();
+        } else {
+            across_01_12();
+        }
+    } else if (c01.crosses && c12.crosses) {
+        across_01_12();
+    } else if (c01.crosses && c20.crosses) {
+        across_01_20();
+    } else if (c12.crosses && c20.crosses) {
+        across_12_20();
+    } else if (c01.crosses) {
+        add(t0, x01, t2);
+        add(x01, t1, t2);
+    } else if (c12.crosses) {
+        add(t1, x12, t0);
+        add(x12, t2, t0);
+    } else {
+        add(t2, x20, t1);
+        add(x20, t0, t1);
+    }
+    return true;
+}
+
+}  // namespace lumora::engine

@@ -1,0 +1,50 @@
+#include <memory>
+
+#include "engine/geometry/mesh/mesh.h"
+#include "tests/commands/random_run/random_run.h"
+
+namespace lumora::test {
+namespace {
+
+/// Solid operations cost the product of the two meshes' triangles, and more with every cut.
+bool FewTriangles(Handle<TMesh> mesh, int most) {
+    const engine::Mesh* const engine_mesh = mesh->object();
+    if (!engine_mesh) return true;
+    int triangles = 0;
+    for (const auto& surface : engine_mesh->surf_list) triangles += surface->StoredTriangles();
+    return triangles <= most;
+}
+
+void Carve(RandomRun& run) {
+    const auto mesh = run.Pick<TMesh>(), other = run.Pick<TMesh>();
+    constexpr int kMostTriangles = 60;
+    if (!run.HasRoom() || !FewTriangles(mesh, kMostTriangles) ||
+        !FewTriangles(other, kMostTriangles)) {
+        return;
+    }
+    const int method = run.Small();
+    const auto result = MeshCSG(mesh, other, method);
+    EXPECT_EQ(result != nullptr,
+              Handle<TMesh>(mesh) && Handle<TMesh>(other) && method >= 0 && method <= 2);
+    if (!result) return;
+    EXPECT_EQ(EntityX(result, 1), 0);
+    EXPECT_EQ(result->surf_list.size(), result->object()->surf_list.size());
+    run.Keep(result);
+}
+
+void Meet(RandomRun& run) {
+    const auto mesh = run.Pick<TMesh>(), other = run.Pick<TMesh>();
+    constexpr int kMostTriangles = 2000;
+    if (!FewTriangles(mesh, kMostTriangles) || !FewTriangles(other, kMostTriangles)) return;
+    const int meets = MeshesIntersect(mesh, other);
+    EXPECT_TRUE(meets == 0 || meets == 1);
+    EXPECT_TRUE(meets == 0 || (Handle<TMesh>(mesh) && Handle<TMesh>(other)));
+}
+
+const MoveFamily kCsgMoves({
+    {"carve meshes", Carve, 3},
+    {"meshes intersect", Meet, 3},
+});
+
+}  // namespace
+}  // namespace lumora::test
