@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/commands/binding/immortal.h"
+#include "engine/commands/debug/debug_overlay.h"
 #include "engine/commands/display/hardware_info.h"
 #include "engine/commands/entries/world_entries.h"
 #include "engine/loaders/wrapped/images/pixmap_loaders.h"
@@ -41,6 +42,7 @@ int InitDebugOverlayModule() {
 
     InitEngineBindingModule();
     RegisterPixmapLoaders();
+    TDebug::InitGlobals();
     return 1;
 }
 

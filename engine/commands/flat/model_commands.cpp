@@ -22,4 +22,8 @@ std::shared_ptr<TMesh> LoadMD2(const std::string& url, Handle<TEntity> parent) {
     return TMD2::LoadMD2(url, parent);
 }
 
+int LoadAnimSeq(Handle<TEntity> entity, const std::string& file) {
+    return entity->LoadAnimSeq(file);
+}
+
 }  // namespace lumora

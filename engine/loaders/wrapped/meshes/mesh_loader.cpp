@@ -136,16 +136,16 @@ int TMeshLoaderLumora3D::CanLoadMesh(const std::string& extension) const {
     return lower == "b3d" || lower == "md2" || lower == "3ds";
 }
 
-// The engine's own readers are reached through `LoadMeshEntry` and `LoadAnimMeshEntry`, which this
-// build does not have yet; until they come, this loader reads nothing.
-std::shared_ptr<TMesh> TMeshLoaderLumora3D::LoadMesh(platform::TStream&, const std::string&,
-                                                     Handle<TEntity>, int) {
-    return nullptr;
+std::shared_ptr<TMesh> TMeshLoaderLumora3D::LoadMesh(platform::TStream&, const std::string& url,
+                                                     Handle<TEntity> parent, int flags) {
+    if (!LoaderWorks(kEngineReaders)) return nullptr;
+    return TMesh::LoadMesh(url, parent, flags);
 }
 
-std::shared_ptr<TMesh> TMeshLoaderLumora3D::LoadAnimMesh(platform::TStream&, const std::string&,
-                                                         Handle<TEntity>, int) {
-    return nullptr;
+std::shared_ptr<TMesh> TMeshLoaderLumora3D::LoadAnimMesh(platform::TStream&, const std::string& url,
+                                                         Handle<TEntity> parent, int flags) {
+    if (!LoaderWorks(kEngineReaders)) return nullptr;
+    return TMesh::LoadAnimMesh(url, parent, flags);
 }
 
 void RegisterMeshLoaders() {
