@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/commands/debug/debug_overlay.h"
+#include "engine/commands/debug/debug_text.h"
 #include "engine/commands/display/hardware_info.h"
 #include "engine/commands/display/modules.h"
 #include "engine/commands/display/zorva2d.h"
@@ -58,7 +60,10 @@
 #include "engine/commands/wrappers/shader/shader.h"
 #include "engine/commands/wrappers/shader/shader_object.h"
 
+#include "engine/commands/wrappers/shadow/shadow_object.h"
+#include "engine/commands/wrappers/shadow/stencil.h"
 #include "engine/commands/wrappers/special/particles.h"
+#include "engine/commands/wrappers/special/terrain.h"
 #include "engine/commands/wrappers/special/voxel_sprite.h"
 
 #include "engine/commands/wrappers/world/global3d.h"
@@ -67,6 +72,10 @@
 #include "engine/commands/wrappers/world/utility.h"
 #include "engine/loaders/wrapped/images/dds.h"
 #include "engine/loaders/wrapped/images/dds_image.h"
+#include "engine/loaders/wrapped/meshes/b3d.h"
+#include "engine/loaders/wrapped/meshes/md2.h"
+#include "engine/loaders/wrapped/meshes/mesh_loader.h"
+#include "engine/loaders/wrapped/meshes/obj.h"
 
 #include "platform/display/graphics.h"
 #include "platform/draw2d/draw2d.h"
@@ -306,6 +315,23 @@ std::shared_ptr<TMesh> MeshCSG(Handle<TMesh> mesh, Handle<TMesh> other, int meth
 int MeshesIntersect(Handle<TMesh> mesh, Handle<TMesh> other);
 
 // ---- Model files ----
+
+// B3D, MD2, 3DS and OBJ files, by their extension in any case; the URL may be a "zip::" one. What
+// reads them is up to `LibraryMeshes`. A failed load gives null and leaves the world as it was.
+
+/// The whole model as one mesh under `parent`, its vertices in the model's own space. `flags`
+/// are those of OBJ and 3DS textures; -1 takes `MeshTextureFlags`.
+std::shared_ptr<TMesh> LoadMesh(const std::string& url, Handle<TEntity> parent = nullptr,
+                                int flags = -1);
+/// The model's hierarchy of meshes and bones under `parent`; gives its root.
+std::shared_ptr<TMesh> LoadAnimMesh(const std::string& url, Handle<TEntity> parent = nullptr,
+                                    int flags = -1);
+/// The first reader of the chain that reads files with this extension; null when none does.
+TMeshLoader* FindMeshLoader(const std::string& extension);
+/// An MD2 model, whatever its name and the setting of `LibraryMeshes`.
+std::shared_ptr<TMesh> LoadMD2(const std::string& url, Handle<TEntity> parent = nullptr);
+/// Appends the animation of a B3D file to the bones of the same names; gives the new sequence.
+int LoadAnimSeq(Handle<TEntity> entity, const std::string& file);
 
 // ---- Surfaces ----
 
@@ -730,7 +756,35 @@ int PickedTriangle();
 
 // ---- Shadows ----
 
+// After the camera passes, every light that casts shadows darkens what the casters hide from it.
+// The settings are the statics of `TShadowObject`.
+
+/// With `static_volume` 1 the shadow is worked out once, for the first light, and kept.
+std::shared_ptr<TShadowObject> CreateShadow(Handle<TMesh> mesh, int static_volume = 0);
+void FreeShadow(Handle<TShadowObject> shadow);   ///< Its mesh stays.
+void ResetShadow(Handle<TShadowObject> shadow);  ///< A static shadow is worked out again.
+/// Components run from 0 to 255, alpha too. At first half-transparent black.
+void ShadowColor(int red, int green, int blue, int alpha);
+
 // ---- Stencils ----
+
+// A mask of meshes: `UseStencil` counts them into the stencil, and what is drawn afterwards shows
+// only where the count passes the stencil's test. A mesh given to a stencil is drawn no more.
+
+std::shared_ptr<TStencil> CreateStencil();
+void FreeStencil(Handle<TStencil> stencil);
+/// 1 adds one where the mesh is seen, -1 takes one away; 2 and -2 count what lies inside a closed
+/// mesh, plus or minus one.
+void StencilMesh(Handle<TStencil> stencil, Handle<TMesh> mesh, int mode = 1);
+/// `func`: 0 not equal, 1 equal, 2 less or equal, 3 greater or equal to `reference` above the clear
+/// value. At first (1, 1): where exactly one mode-1 mesh is seen.
+void StencilMode(Handle<TStencil> stencil, int reference, int func);
+/// What `UseStencil` fills the masked region with: the colour, the far depth.
+void StencilClsMode(Handle<TStencil> stencil, int color, int zbuffer);
+void StencilClsColor(Handle<TStencil> stencil, float red, float green, float blue);
+void StencilAlpha(Handle<TStencil> stencil, float alpha);  ///< Of the fill.
+/// Draws the mask and leaves the test on for what follows. Null switches it off.
+void UseStencil(Handle<TStencil> stencil);
 
 // ---- Post effects ----
 
@@ -764,12 +818,68 @@ void PostFXTexture(Handle<TPostFX> postfx, int pass, Handle<TTexture> texture, i
 void PostFXFunction(Handle<TPostFX> postfx, int pass, const std::function<void()>& callback);
 
 // ---- Terrains, geospheres and octrees ----
+// Terrains draw at once in the camera pass, at a level of detail for that camera; picks and
+// collisions meet the triangles near their line. Grid point (x, z) lies at (x, height, -z).
+
+/// A flat grid of `size` by `size` cells; heights 0, scaled by 30. A size of 0 has no grid.
+std::shared_ptr<TTerrain> CreateTerrain(int size, Handle<TEntity> parent = nullptr);
+/// From a grey image: image row x gives grid row x. An unreadable image gives size 128, flat.
+std::shared_ptr<TTerrain> LoadTerrain(const std::string& file, Handle<TEntity> parent = nullptr);
+/// Sets the raw height (0 to 1) of a grid point; outside the grid nothing. Normals stay.
+int ModifyTerrain(Handle<TTerrain> terrain, int x, int z, float height);
+float TerrainHeight(Handle<TTerrain> terrain, int x, int z);  ///< Raw; 0 outside the grid.
+/// A world point in the terrain's space.
+float TerrainX(Handle<TTerrain> terrain, float x, float y, float z);
+/// The drawn surface's height under the world point, in the terrain's space.
+float TerrainY(Handle<TTerrain> terrain, float x, float y, float z);
+float TerrainZ(Handle<TTerrain> terrain, float x, float y, float z);
+/// Sets the detail of every later table (4 to 2000; 100 at start) and renews this terrain's.
+int TerrainDetail(Handle<TTerrain> terrain, float detail);
+/// Divisors of the texture coordinates of set 1 when `layer` is not 0, else of set 0.
+int TerrainScaleTexCoords(Handle<TTerrain> terrain, float u, float v, int layer = 0);
+int TerrainCountTriangles(Handle<TTerrain> terrain);  ///< Of the last drawing or query.
+int TerrainCountVertices(Handle<TTerrain> terrain);
+/// A planet of base radius `size` / 2 whose radius grows with the heights (scaled by 0.05).
+std::shared_ptr<TGeosphere> CreateGeosphere(int size, Handle<TEntity> parent = nullptr);
+/// From a grey longitude-latitude map, north up. An unreadable one gives a plain sphere.
+std::shared_ptr<TGeosphere> LoadGeosphere(const std::string& file,
+                                          Handle<TEntity> parent = nullptr);
+/// Sets the raw height under a cell of a longitude-latitude map of `size` by `size` / 2 cells.
+int ModifyGeosphere(Handle<TGeosphere> geosphere, int x, int z, float height);
+int GeosphereHeight(Handle<TGeosphere> geosphere, float scale);  ///< The heights' scale.
+/// A tree of boxes spanning twice the sizes given around its origin.
+std::shared_ptr<TOcTree> CreateOcTree(float width, float height, float depth,
+                                      Handle<TEntity> parent = nullptr);
+/// Fills the box at depth `level` that holds (x, y, z) with a copy of the mesh's look, shown while
+/// the camera is farther than `near_distance` from the box; its smaller boxes are visited only
+/// within `far_distance`. Blocks with a near distance of 0 take part in collisions.
+int OctreeBlock(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
+                float near_distance = 0, float far_distance = 1000);
+/// The same for a mesh in its own place, which the octree then shows by those distances.
+int OctreeMesh(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
+               float near_distance = 0, float far_distance = 1000);
 
 // ---- Fluids and blobs ----
 
 // ---- Voxel sprites ----
 
 // ---- Particles ----
+
+// ---- Debug overlay and field dumps ----
+
+// `DebugText`, `DebugTextAt`, `DrawShadowText` and `SetDebugTextColor` are in debug_text.h.
+
+/// Once a frame after `RenderWorld`: the keypad walks the entity's hierarchy and its surfaces
+/// and turns the pages of text about them; see `TDebug`. Gives the entity chosen.
+std::shared_ptr<TEntity> DebugEntity(Handle<TEntity> entity, Handle<TCamera> camera = nullptr);
+void DebugWorld();  ///< The number of entities of each class.
+
+/// Writes the members of the object to the debug log; `level` also those of the objects that it
+/// names, `base` those of its base classes. The world's settings: `TGlobal3D::DebugGlobals`.
+template <class Kind>
+int DebugFields(const std::shared_ptr<Kind>& wrapper, int level = 0, int base = 0) {
+    return Handle<Kind>(wrapper)->DebugFields(level, base);
+}
 
 // ---- Vectors, matrices and quaternions ----
 

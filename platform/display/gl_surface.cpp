@@ -27,7 +27,7 @@ int ToolkitMode(int buffers) {
 /// through page faults, which costs a third of a frame of ten thousand small draws.
 void KeepHeapSlackForTheDriver() {
 #ifdef __GLIBC__
-    constexpr int kSlackBytes = 16 << 20;
+    constexpr int kSlackBytes = 4 << 20;
     mallopt(M_TOP_PAD, kSlackBytes);
 #endif
 }

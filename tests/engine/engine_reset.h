@@ -12,12 +12,17 @@
 #include "engine/core/world/global3d.h"
 #include "engine/geometry/postfx/post_fx.h"
 #include "engine/geometry/shader/shader.h"
+#include "engine/geometry/shadow/shadow_object.h"
+#include "engine/geometry/stencil/stencil.h"
 #include "engine/geometry/texture/texture.h"
+#include "engine/special/terrain.h"
 
 namespace lumora::test {
 
 inline void FreeEverything() {
     using namespace engine;
+    ShadowObject::store.Clear();
+    Stencil::store.Clear();
     Global3D::ClearWorld();
     Action::store.Clear();
     AnimationKeys::store.Clear();
@@ -38,10 +43,17 @@ inline void ResetSettings() {
     Light::max_lights = Light::kGlLights;
     Collision::collisions_done = 0;
     Global3D::anim_speed = 1;
+    Terrain::Roam_Detail = Terrain::kDefaultDetail;
     Global3D::vbo_enabled = 1;
     Global3D::vbo_min_tris = 0;
     Global3D::ambient_red = Global3D::ambient_green = Global3D::ambient_blue =
         Global3D::kDefaultAmbient;
+    Global3D::Shadows_enabled = 0;
+    ShadowObject::VolumeLength = 1000;
+    ShadowObject::top_caps = 1;
+    ShadowObject::parallel = 0;
+    ShadowObject::ShadowColor(0, 0, 0, 0);
+    ShadowObject::ShadowAlpha = 0.5f;
 }
 
 }  // namespace lumora::test

@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "engine/commands/binding/immortal.h"
+#include "engine/commands/debug/debug_overlay.h"
 #include "engine/commands/display/hardware_info.h"
 #include "engine/commands/entries/world_entries.h"
 #include "engine/loaders/wrapped/images/pixmap_loaders.h"
+#include "engine/loaders/wrapped/meshes/mesh_loader.h"
 #include "platform/display/desktop.h"
 #include "platform/display/graphics_observer.h"
 
@@ -30,6 +32,7 @@ int InitEngineBindingModule() {
     THardwareInfo::ScreenHeight = desktop.height;
     THardwareInfo::ScreenDepth = desktop.depth;
     THardwareInfo::ScreenHertz = desktop.hertz;
+    RegisterMeshLoaders();
     return 1;
 }
 
@@ -39,6 +42,7 @@ int InitDebugOverlayModule() {
 
     InitEngineBindingModule();
     RegisterPixmapLoaders();
+    TDebug::InitGlobals();
     return 1;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/geometry/shader/shader.h"
 #include "engine/geometry/shader/shader_object.h"
 #include "engine/geometry/texture/texture.h"
+#include "engine/special/terrain.h"
 
 namespace lumora {
 
@@ -88,7 +89,11 @@ inline void ShadeMeshEntry(engine::Mesh* mesh, engine::Shader* shader) {
 }
 
 inline void ShadeEntityEntry(engine::Entity* entity, engine::Shader* shader) {
-    if (entity) ShadeMeshEntry(entity->AsMesh(), shader);
+    if (auto* const terrain = dynamic_cast<engine::Terrain*>(entity)) {
+        terrain->ShaderMat = shader;
+    } else if (entity) {
+        ShadeMeshEntry(entity->AsMesh(), shader);
+    }
 }
 
 inline void AmbientShaderEntry(engine::Shader* shader) {

@@ -4,11 +4,14 @@
 #include <bit>
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/io/error_line.h"
+#include "platform/io/url.h"
 
 namespace lumora::engine {
 namespace {
@@ -36,15 +39,27 @@ std::optional<std::vector<std::uint8_t>> ContentsOf(const std::unique_ptr<File>&
     return file->ReadAll();
 }
 
+/// A file inside an archive, read whole.
+std::unique_ptr<File> ReadPackedFile(const std::string& url) {
+    const std::unique_ptr<platform::TStream> packed = platform::ReadStream(url);
+    if (!packed) return nullptr;
+    const std::vector<std::uint8_t> bytes = packed->ReadAll();
+    if (bytes.size() > kLargestFile) return nullptr;
+    auto stream = std::make_unique<std::stringstream>(std::string(bytes.begin(), bytes.end()),
+                                                      std::ios::in | std::ios::binary);
+    return std::make_unique<File>(std::move(stream), static_cast<int>(bytes.size()));
+}
+
 }  // namespace
 
 std::unique_ptr<File> File::ReadFile(const std::string& name) {
+    if (platform::IsPackedUrl(name)) return ReadPackedFile(name);
     const std::filesystem::path path = PathFromUtf8(name);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size > kLargestFile) return nullptr;
-    std::fstream stream(path, std::ios::in | std::ios::binary);
-    if (!stream) return nullptr;
+    auto stream = std::make_unique<std::fstream>(path, std::ios::in | std::ios::binary);
+    if (!*stream) return nullptr;
     return std::make_unique<File>(std::move(stream), static_cast<int>(size));
 }
 
@@ -60,8 +75,12 @@ std::unique_ptr<File> File::ReadResourceFile(std::string& name) {
 }
 
 std::unique_ptr<File> File::WriteFile(const std::string& name) {
-    std::fstream stream(PathFromUtf8(name), std::ios::out | std::ios::binary);
-    if (!stream) {
+    // An archive cannot be written into.
+    auto stream =
+        platform::IsPackedUrl(name)
+            ? nullptr
+            : std::make_unique<std::fstream>(PathFromUtf8(name), std::ios::out | std::ios::binary);
+    if (!stream || !*stream) {
         PrintErrorLine("Error: Can't Write File '" + name + "'");
         return nullptr;
     }
@@ -70,8 +89,9 @@ std::unique_ptr<File> File::WriteFile(const std::string& name) {
 
 bool File::CloseFile(std::unique_ptr<File> file) {
     if (!file) return false;
-    const bool intact = !file->stream_.bad();
-    return file->stream_.rdbuf()->close() != nullptr && intact;
+    const bool intact = !file->stream_->bad();
+    auto* const on_disk = dynamic_cast<std::fstream*>(file->stream_.get());
+    return (!on_disk || on_disk->rdbuf()->close() != nullptr) && intact;
 }
 
 std::string File::ResourceFilePath(std::string name) {
@@ -86,7 +106,8 @@ std::string File::ResourceFilePath(std::string name) {
     return {};
 }
 
-File::File(std::fstream stream, int size) : stream_(std::move(stream)), size_(size) {}
+File::File(std::unique_ptr<std::iostream> stream, int size)
+    : stream_(std::move(stream)), size_(size) {}
 
 std::uint8_t File::ReadByte() { return static_cast<std::uint8_t>(ReadUnsigned(1)); }
 
@@ -121,7 +142,7 @@ std::string File::ReadLine() {
         if (IsLineBreak(byte)) break;
         if (byte != 0) line += static_cast<char>(byte);
     }
-    if (!Eof() && IsLineBreak(stream_.peek())) ReadByte();
+    if (!Eof() && IsLineBreak(stream_->peek())) ReadByte();
     return line;
 }
 
@@ -129,8 +150,8 @@ std::size_t File::ReadBytes(void* destination, std::size_t element_size, std::si
     if (element_size == 0 || Eof()) return 0;
     const bool all_there = count <= BytesLeft() / element_size;
     const std::size_t wanted = all_there ? count * element_size : BytesLeft();
-    stream_.read(static_cast<char*>(destination), static_cast<std::streamsize>(wanted));
-    const auto received = static_cast<std::size_t>(stream_.gcount());
+    stream_->read(static_cast<char*>(destination), static_cast<std::streamsize>(wanted));
+    const auto received = static_cast<std::size_t>(stream_->gcount());
     position_ += static_cast<int>(received);
     // A file that shrank or became unreadable ends here.
     if (received < wanted) size_ = position_;
@@ -161,7 +182,7 @@ void File::WriteLine(std::string_view text) {
 }
 
 void File::SeekFile(int offset) {
-    if (offset >= 0 && stream_.seekg(offset)) position_ = offset;
+    if (offset >= 0 && stream_->seekg(offset)) position_ = offset;
 }
 
 std::size_t File::BytesLeft() const { return Eof() ? 0 : size_ - position_; }
@@ -184,8 +205,8 @@ void File::WriteUnsigned(std::uint64_t value, std::size_t byte_count) {
 }
 
 void File::Write(std::string_view bytes) {
-    if (bytes.size() > kLargestFile - position_) stream_.setstate(std::ios::badbit);
-    if (!stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return;
+    if (bytes.size() > kLargestFile - position_) stream_->setstate(std::ios::badbit);
+    if (!stream_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return;
     position_ += static_cast<int>(bytes.size());
     size_ = std::max(size_, position_);
 }

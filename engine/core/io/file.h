@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +11,8 @@
 
 namespace lumora::engine {
 
-/// An open binary file of little-endian values, smaller than 2 GiB. Names are UTF-8.
+/// An open binary file of little-endian values, smaller than 2 GiB. Names are UTF-8; a "zip::" URL
+/// names a file inside an archive, which can be read but not written.
 ///
 /// Models name their textures by paths from the artist's machine. So the folder of the model that
 /// was opened last is kept as the *resource directory*, where such files are looked for too.
@@ -32,7 +33,7 @@ public:
     static std::string ResourceFilePath(std::string name);
 
     /// Takes over an open stream that stands at the first of its `size` bytes.
-    File(std::fstream stream, int size);
+    File(std::unique_ptr<std::iostream> stream, int size);
 
     // Bytes missing at the end of the file count as 0.
     std::uint8_t ReadByte();
@@ -76,7 +77,7 @@ private:
     void WriteUnsigned(std::uint64_t value, std::size_t byte_count);
     void Write(std::string_view bytes);
 
-    std::fstream stream_;
+    std::unique_ptr<std::iostream> stream_;
     int size_;
     int position_ = 0;
 };

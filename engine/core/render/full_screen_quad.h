@@ -4,25 +4,36 @@
 
 namespace lumora::engine {
 
-/// A stretch of drawing over the whole viewport, in coordinates from (0, 0) at the top left to
-/// (1, 1) at the bottom right, with neither lighting nor the depth test.
-///
-/// While it lives, the projection and the model-view matrix are that square, no array buffer is
-/// bound, the only arrays enabled are its own positions and, on unit 0, its texture coordinates,
-/// fog, the alpha test and vertex colours are off, and the colour is the one given. Afterwards GL
-/// is as the scene left it, with the normal array enabled, and the world's state caches are void.
-class FullScreenQuad {
-public:
-    explicit FullScreenQuad(const Rgba& color);
-    ~FullScreenQuad();
-    FullScreenQuad(const FullScreenQuad&) = delete;
-    FullScreenQuad& operator=(const FullScreenQuad&) = delete;
+/// What a full-screen quad is drawn with, beyond the GL state that the caller has set (blending,
+/// stencil, colour mask, a shader, bound textures).
+struct FullScreenQuad {
+    Rgba color = {1, 1, 1, 1};  ///< Exactly this, unlit.
+    /// Gives unit 0 texture coordinates from (0, 0) at the bottom left to (1, 1) at the top right.
+    bool textured = false;
+    /// Off, the quad covers whatever the depth buffer holds.
+    bool depth_tested = true;
+};
 
-    /// The square, with texture coordinates from (0, 0) at the bottom left to (1, 1).
+/// While it lives, a quad can be drawn over the whole viewport, whatever matrices, arrays, buffers,
+/// lights, fog or alpha test the last draw left: projection and model-view are reset for it, only
+/// its own position (and texture-coordinate) arrays are enabled, and no array buffer is bound.
+/// Afterwards everything is as before, except that the normal array is enabled and the array state
+/// that the draw cache remembers is forgotten. The world's four GL state caches stay true.
+class FullScreenQuadScope {
+public:
+    explicit FullScreenQuadScope(const FullScreenQuad& quad);
+    ~FullScreenQuadScope();
+    FullScreenQuadScope(const FullScreenQuadScope&) = delete;
+    FullScreenQuadScope& operator=(const FullScreenQuadScope&) = delete;
+
+    /// Also `glDrawArrays(GL_TRIANGLE_FAN, 0, 4)`, for whoever draws inside the scope.
     void Draw() const;
 
 private:
-    bool fog_was_on_;
+    int matrix_mode_;
 };
+
+/// One quad in a scope of its own.
+void DrawFullScreenQuad(const FullScreenQuad& quad);
 
 }  // namespace lumora::engine

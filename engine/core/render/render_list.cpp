@@ -37,6 +37,9 @@ struct Entry {
 /// The meshes that wait to be sorted in. It keeps its capacity from pass to pass.
 std::vector<Entry> waiting;
 
+/// The list being filled by a camera pass, which entities that draw others (octrees) add to.
+RenderListBuilder* building = nullptr;
+
 /// Sums `amount(const Surface&)` over the listed surfaces that have something to draw.
 template <class Amount>
 int SumRendered(Amount amount) {
@@ -54,6 +57,7 @@ int SumRendered(Amount amount) {
 RenderListBuilder::RenderListBuilder(Registry<Mesh>& list) : list_(list) {
     list_.Clear();
     waiting.clear();
+    building = this;
 }
 
 void RenderListBuilder::Add(Mesh& mesh) {
@@ -76,9 +80,11 @@ void RenderListBuilder::Finish() {
         list_.Insert(entry.rank.order > 0 ? before_opaque++ : list_.size(), *entry.mesh);
     }
     waiting.clear();
+    building = nullptr;
 }
 
 void Camera::RenderListAdd(Mesh& mesh) {
+    if (building) return building->Add(mesh);
     const Rank rank = Rank::Of(mesh);
     int index = 0;
     if (rank.NewestFirst()) {

@@ -8,6 +8,7 @@
 #include "engine/core/world/global3d.h"
 #include "engine/geometry/postfx/post_fx.h"
 #include "engine/geometry/shader/shader.h"
+#include "engine/geometry/shadow/shadow_object.h"
 #include "engine/geometry/texture/texture.h"
 #include "engine/geometry/texture/texture_flags.h"
 
@@ -34,12 +35,26 @@ void SetGlDefaults() {
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
 }
 
+// ---- Shadows ----
+
+/// The shadow pass of every shown camera, once all of them have drawn.
+void RenderShadows() {
+    if (Camera::cam_list.empty() || Global3D::Shadows_enabled != 1) return;
+    for (Camera* camera : Camera::cam_list) {
+        Global3D::camera_in_use = camera;
+        if (!camera->Hidden()) ShadowObject::Update(*camera);
+    }
+}
+
+// ---- Cameras ----
+
 void RenderCameras() {
     Camera::cam_list.Sort(CompareCameraOrder);
     for (Camera* camera : Camera::cam_list) {
         Global3D::camera_in_use = camera;
         if (!camera->Hidden()) camera->Render();
     }
+    RenderShadows();
 }
 
 // ---- Post effects ----

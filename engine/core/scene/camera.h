@@ -99,7 +99,8 @@ public:
     /// One entity's share of the pass: remembers where it is and lists it if it is to be drawn.
     static void UpdateEntityRender(Entity& entity, Camera& camera);
     /// Inserts the mesh at its place in the drawing order: positive orders (largest first), opaque
-    /// meshes, transparent meshes (farthest first), negative orders (-1 first).
+    /// meshes, transparent meshes (farthest first), negative orders (-1 first). During a camera
+    /// pass, the mesh joins that pass's list.
     static void RenderListAdd(Mesh& mesh);
     /// Computes the sprite's `mat_sp` for this camera. Turns the sprite's own `mat` too.
     void UpdateSprite(Sprite& sprite) const;

@@ -237,6 +237,8 @@ public:
     /// Lengthens the timeline by that of another hierarchy, whose bones lend their keys to the
     /// bones of the same name. 0 unless both are animated.
     int AppendAnimSeq(const Entity& model);
+    /// `AppendAnimSeq` with the hierarchy of a B3D file, which is freed again.
+    int LoadAnimSeq(const std::string& file);
 
     /// Records the bones' poses as keys. A vertex-animated mesh instead gains a key: its first one,
     /// moved, then scaled, then turned as the entity is.

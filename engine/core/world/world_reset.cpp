@@ -7,6 +7,7 @@
 #include "engine/core/world/global3d.h"
 #include "engine/geometry/shader/shader.h"
 #include "engine/geometry/texture/texture.h"
+#include "engine/special/terrain.h"
 
 namespace lumora::engine {
 namespace {
@@ -16,6 +17,8 @@ void ClearEntities() {
     for (Entity* entity : Entity::entity_list) entity->FreeEntity();
     // Not every class of entity enters `entity_list`.
     for (Entity* entity : Global3D::root_ent->child_list) entity->FreeEntity();
+    // Geospheres and octrees are only there, and may hang below an entity outside the scene.
+    for (Terrain* terrain : Terrain::terrain_list) terrain->FreeEntity();
 
     // These may still name entities that were never put into the scene.
     Entity::animate_list.Clear();

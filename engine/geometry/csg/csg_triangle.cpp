@@ -83,7 +83,8 @@ bool CSGTrianglesOverlap(const CSGTriangle& first, const CSGTriangle& second) {
 
 bool CSGSplitTriangle(const CSGTriangle& triangle, const CSGTriangle& cutter,
                       std::vector<CSGTriangle>* pieces, int cutter_number) {
-    const auto& [t0, t1, t2] = triangle.corners;
+    // Named one by one, since lambdas may not capture structured bindings in every compiler.
+    const CSGCorner &t0 = triangle.corners[0], &t1 = triangle.corners[1], &t2 = triangle.corners[2];
     const Crossing c01 = CrossEdge(t0, t1, cutter.normal, cutter.distance);
     const Crossing c12 = CrossEdge(t1, t2, cutter.normal, cutter.distance);
     const Crossing c20 = CrossEdge(t2, t0, cutter.normal, cutter.distance);

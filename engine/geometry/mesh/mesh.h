@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/base/ref.h"
@@ -49,6 +50,15 @@ public:
     static Mesh* CreateCone(int segments = 8, int solid = 1, Entity* parent = nullptr);
     /// A level square 100,000 wide. It is two triangles, whatever `divisions`.
     static Mesh* CreatePlane(int divisions = 1, Entity* parent = nullptr);
+
+    // Model files. The reader is chosen by the name's ending, in any case: ".3ds", ".md2", for a
+    // still mesh also ".x", and B3D for any other. Null, after the reader's error line, when the
+    // file cannot be loaded; the world is then as it was.
+
+    /// One still mesh under `parent`, however many nodes the file holds.
+    static Mesh* LoadMesh(const std::string& file, Entity* parent = nullptr);
+    /// The file's hierarchy under `parent`, with its bones and animation; gives the root.
+    static Mesh* LoadAnimMesh(const std::string& file, Entity* parent = nullptr);
 
     /// Like `CopyEntity`, but the copy and the meshes that descend from it through meshes get
     /// surfaces of their own.

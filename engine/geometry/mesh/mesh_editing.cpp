@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
+#include "engine/core/animation/animation_modes.h"
 #include "engine/core/base/flags.h"
 #include "engine/geometry/mesh/bounds.h"
 #include "engine/geometry/mesh/mesh.h"
@@ -13,12 +15,22 @@ constexpr int kAxes = 3;
 /// A mesh thinner than this along an axis is flat there.
 constexpr float kFlat = 0.0001f;
 
-/// Replaces every position by `move(position)`.
+/// How many positions a surface holds: with vertex animation, those of every whole key.
+std::size_t PositionsToMap(const Mesh& mesh, const Surface& surface) {
+    const auto vertices = static_cast<std::size_t>(surface.StoredVertices());
+    const bool has_keys = mesh.anim > 0 && !Is(mesh.anim, AnimKind::kBones) &&
+                          !Is(mesh.anim, AnimKind::kBaked) && vertices > 0;
+    return has_keys ? surface.vert_coords.size() / (kAxes * vertices) * vertices : vertices;
+}
+
+/// Replaces every position by `move(position)`, in every key of a vertex animation too.
 template <class Function>
 void MapPositions(Mesh& mesh, const Function& move) {
     for (const auto& surface : mesh.EditableSurfaces()) {
-        for (int vertex = 0; vertex < surface->StoredVertices(); ++vertex) {
-            surface->SetPosition(vertex, move(surface->Position(vertex)));
+        float* const values = surface->vert_coords.data();
+        for (std::size_t at = 0; at < kAxes * PositionsToMap(mesh, *surface); at += kAxes) {
+            const Vector moved = FlipZ(move(FlipZ({values[at], values[at + 1], values[at + 2]})));
+            for (int axis = 0; axis < kAxes; ++axis) values[at + axis] = moved[axis];
         }
         surface->MarkChanged(Changed::kPositions);
     }

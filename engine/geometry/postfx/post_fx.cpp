@@ -11,6 +11,7 @@
 #include "engine/core/scene/camera.h"
 #include "engine/core/world/global3d.h"
 #include "engine/geometry/shader/shader.h"
+#include "engine/geometry/shadow/shadow_object.h"
 #include "engine/geometry/texture/texture.h"
 
 namespace lumora::engine {
@@ -247,7 +248,7 @@ void PostFX::Render() {
         SetDrawBuffers(pass.front().target_count);
         RenderCamera(*seen);
     }
-    const FullScreenQuad quad({1, 1, 1, 1});
+    const FullScreenQuadScope quad({.textured = true, .depth_tested = false});
     glDisable(GL_BLEND);
     for (int index = 0; index < passes; ++index) DrawPass(index, quad);
 }
@@ -260,6 +261,7 @@ void PostFX::RenderCamera(Camera& seen) {
     seen.vwidth = pass.front().width;
     seen.vheight = pass.front().height;
     seen.Render();
+    if (Global3D::Shadows_enabled == 1) ShadowObject::Update(seen);
     seen.vx = own.vx;
     seen.vy = own.vy;
     seen.vwidth = own.vwidth;
@@ -267,7 +269,7 @@ void PostFX::RenderCamera(Camera& seen) {
     seen.Viewport = own_viewport;
 }
 
-void PostFX::DrawPass(int index, const FullScreenQuad& quad) {
+void PostFX::DrawPass(int index, const FullScreenQuadScope& quad) {
     const Camera* const seen = camera;  // A callback may have freed it.
     if (!seen) return;
     if (index == passes - 1) {

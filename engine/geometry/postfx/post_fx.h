@@ -14,7 +14,7 @@
 namespace lumora::engine {
 
 class Camera;
-class FullScreenQuad;
+class FullScreenQuadScope;
 class Shader;
 class Texture;
 
@@ -101,7 +101,7 @@ private:
     /// Where `PostFXBuffer` finds the target `index` of the pass `source`, or -1.
     int TargetPosition(int source, int index) const;
     unsigned InputName(const PostFXInput& input) const;
-    void DrawPass(int index, const FullScreenQuad& quad);
+    void DrawPass(int index, const FullScreenQuadScope& quad);
 };
 
 }  // namespace lumora::engine

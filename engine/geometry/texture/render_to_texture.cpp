@@ -1,6 +1,7 @@
 #include "engine/core/gl/gl.h"
 #include "engine/core/scene/camera.h"
 #include "engine/core/world/global3d.h"
+#include "engine/geometry/shadow/shadow_object.h"
 #include "engine/geometry/texture/texture.h"
 #include "engine/geometry/texture/texture_storage.h"
 
@@ -80,6 +81,7 @@ void Texture::CameraToTex(Camera& camera, Stencil stencil) {
     if (has_stencil) AttachRenderbuffer(GL_STENCIL_ATTACHMENT, renderbuffer);
 
     camera.Render();
+    if (Global3D::Shadows_enabled == 1) ShadowObject::Update(camera);
 
     AttachRenderbuffer(GL_STENCIL_ATTACHMENT, 0);
     FinishRendering();

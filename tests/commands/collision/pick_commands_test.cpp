@@ -83,6 +83,7 @@ TEST_F(PickCommands, AnEntityWithoutAWrapperBlocksTheViewButIsReportedAsNull) {
 
     EXPECT_THAT(TPick::ent_list.Snapshot(), ElementsAre(cube));
     EXPECT_EQ(EntityPick(camera, 20), nullptr);
+    EXPECT_EQ(PickedSurface(), nullptr);
     EXPECT_FLOAT_EQ(PickedZ(), 4);
     EXPECT_EQ(EntityVisible(camera, cube), 0);
 }

@@ -11,16 +11,16 @@ using engine::Action;
 template <>
 MemberTable<Action> DescribeMembers() {
     return {
-        {1, "action_list", &Action::action_list},
         {2, "act", &Action::act},
-        {3, "ent", &Action::ent},
-        {4, "target", &Action::target},
+        {11, "endact", &Action::endact},
+        {12, "lifetime", &Action::lifetime},
         {5, "rate", &Action::rate},
         {6, "a", &Action::a},
         {7, "b", &Action::b},
         {8, "c", &Action::c},
-        {11, "endact", &Action::endact},
-        {12, "lifetime", &Action::lifetime},
+        {3, "ent", &Action::ent},
+        {4, "target", &Action::target},
+        {1, "action_list", &Action::action_list},
     };
 }
 

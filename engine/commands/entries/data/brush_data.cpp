@@ -2,6 +2,7 @@
 
 #include "engine/commands/entries/data/member_table.h"
 #include "engine/core/scene/brush.h"
+#include "engine/geometry/texture/texture.h"
 
 namespace lumora {
 
@@ -10,12 +11,18 @@ using engine::Brush;
 template <>
 MemberTable<Brush> DescribeMembers() {
     return {
-        {1, "no_texs", &Brush::no_texs}, {2, "name", &Brush::name},
-        {3, "red", &Brush::red},         {4, "green", &Brush::green},
-        {5, "blue", &Brush::blue},       {6, "alpha", &Brush::alpha},
-        {7, "shine", &Brush::shine},     {8, "blend", &Brush::blend},
-        {9, "fx", &Brush::fx},           {10, "cache_frame", &Brush::cache_frame},
-        {11, "tex", &Brush::tex},        {12, "brush_list", &Brush::brush_list},
+        {1, "no_texs", &Brush::no_texs},
+        {8, "blend", &Brush::blend},
+        {9, "fx", &Brush::fx},
+        {10, "cache_frame", &Brush::cache_frame},
+        {3, "red", &Brush::red},
+        {4, "green", &Brush::green},
+        {5, "blue", &Brush::blue},
+        {6, "alpha", &Brush::alpha},
+        {7, "shine", &Brush::shine},
+        {2, "name", &Brush::name},
+        {11, "tex", &Brush::tex, dump::kSlots},
+        {12, "brush_list", &Brush::brush_list},
     };
 }
 

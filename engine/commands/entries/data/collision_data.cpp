@@ -24,7 +24,6 @@ template <>
 MemberTable<PickStatics> DescribeMembers() {
     using namespace engine::Pick;
     return {
-        {1, "pick_list", &engine::Entity::pick_list},
         {2, "picked_x", &picked_x},
         {3, "picked_y", &picked_y},
         {4, "picked_z", &picked_z},
@@ -32,9 +31,10 @@ MemberTable<PickStatics> DescribeMembers() {
         {6, "picked_ny", &picked_ny},
         {7, "picked_nz", &picked_nz},
         {8, "picked_time", &picked_time},
+        {11, "picked_triangle", &picked_triangle},
         {9, "picked_ent", &picked_ent},
         {10, "picked_surface", &picked_surface},
-        {11, "picked_triangle", &picked_triangle},
+        {1, "pick_list", &engine::Entity::pick_list},
     };
 }
 

@@ -23,7 +23,7 @@ MemberTable<Vector> DescribeMembers() {
 template <>
 MemberTable<Matrix> DescribeMembers() {
     return {
-        {1, "grid", &Matrix::grid},
+        {1, "grid", &Matrix::grid, dump::Grid(4)},
     };
 }
 

@@ -3,12 +3,94 @@
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/commands/binding/immortal.h"
+#include "engine/commands/entries/data/field_dump.h"
 #include "engine/commands/entries/data/storage.h"
 
 namespace lumora {
+
+/// How the field dumps show a member. By default they show it as its kind suggests: a number or a
+/// text on one line, an array of fixed size element by element, an engine array by a preview of
+/// its first two elements, an object or a list by address, followed by its own dump.
+struct DumpStyle {
+    enum Kind { kAsKind, kHidden, kAddress, kPreview, kElements, kSlots, kGrid };
+
+    Kind kind = kAsKind;
+    int count = 0;                ///< The elements of a preview, or the row length of a grid.
+    const char* label = nullptr;  ///< In place of the member's name.
+};
+
+namespace dump {
+inline constexpr DumpStyle kHidden{DumpStyle::kHidden};
+inline constexpr DumpStyle kAddress{DumpStyle::kAddress};  ///< The address alone.
+inline constexpr DumpStyle kElements{DumpStyle::kElements};
+inline constexpr DumpStyle kSlots{DumpStyle::kSlots};  ///< Only the slots that hold an object.
+constexpr DumpStyle Preview(int count) { return {DumpStyle::kPreview, count}; }
+constexpr DumpStyle Grid(int row_length) { return {DumpStyle::kGrid, row_length}; }
+constexpr DumpStyle Label(const char* label) { return {DumpStyle::kAsKind, 0, label}; }
+}  // namespace dump
+
+/// Called for each member of a table: its name, how to show it, and where it is.
+using DumpVisit =
+    std::function<void(const char* name, const DumpStyle& style, const Storage& member)>;
+
+/// A class whose members the field dumps can show. Every member table enters its class here.
+struct DumpedClass {
+    const std::type_info* type = nullptr;
+    /// The object as an `engine::Object`; null for a plain value.
+    const engine::Object* (*as_object)(const void* object) = nullptr;
+    /// The object as this class, or null when it is of another.
+    const void* (*from_object)(const engine::Object* object) = nullptr;
+    /// Calls `visit` for each row, in the order of the table, with the member of `object`; with
+    /// a null `object`, for the statics.
+    void (*walk)(const void* object, const DumpVisit& visit) = nullptr;
+    const void* key = nullptr;  ///< `&kDumpKey<Class>`.
+};
+
+/// Where the tables of the field dumps are found.
+class DumpCatalog {
+public:
+    static bool Add(const DumpedClass& dumped);
+    /// Null for a class without a table.
+    static const DumpedClass* Find(const std::type_info& type);
+    static const DumpedClass* Find(const void* key);
+};
+
+template <class Class>
+class MemberTable;
+
+template <class Class>
+const MemberTable<Class>& MembersOf();
+
+/// What the catalog holds of `Class`; in the source file of its table, where it is complete.
+template <class Class>
+DumpedClass DescribeDumpedClass() {
+    DumpedClass dumped{
+        .type = &typeid(Class),
+        .walk =
+            [](const void* object, const DumpVisit& visit) {
+                MembersOf<Class>().Walk(const_cast<Class*>(static_cast<const Class*>(object)),
+                                        visit);
+            },
+        .key = &kDumpKey<Class>,
+    };
+    if constexpr (std::is_base_of_v<engine::Object, Class>) {
+        dumped.as_object = [](const void* object) -> const engine::Object* {
+            return static_cast<const Class*>(object);
+        };
+        dumped.from_object = [](const engine::Object* object) -> const void* {
+            return dynamic_cast<const Class*>(object);
+        };
+    }
+    return dumped;
+}
+
+/// Enters `Class` in the catalog before `main`.
+template <class Class>
+inline const bool kDumpedClass = DumpCatalog::Add(DescribeDumpedClass<Class>());
 
 /// The members of the engine class `Class` that the command layer can reach, by id. It serves all
 /// data-access entries of that class.
@@ -18,14 +100,16 @@ public:
     struct Row {
         Row() = default;
 
-        /// `where` is the address of a member or of a static, or a function of the object that
-        /// gives what `Storage::Of` takes.
+        /// `where` is the address of a member or of a static, a function of the object that
+        /// gives what `Storage::Of` takes, or a function that gives the address of a static.
         template <class Where>
         Row(int row_id, const char* row_name, Where where) : id(row_id), name(row_name) {
             if constexpr (std::is_invocable_v<Where, Class&>) {
                 locate = [where](Class* object) {
                     return object ? Storage::Of(std::invoke(where, *object)) : Storage();
                 };
+            } else if constexpr (std::is_invocable_v<Where>) {
+                locate = [where](Class*) { return Storage::Of(*where()); };
             } else {
                 locate = [where](Class*) { return Storage::Of(*where); };
             }
@@ -34,12 +118,35 @@ public:
         int id = 0;
         const char* name = nullptr;
         std::function<Storage(Class*)> locate;
+
+        /// The same, shown by the field dumps in this way.
+        template <class Where>
+        Row(int row_id, const char* row_name, Where where, DumpStyle style)
+            : Row(row_id, row_name, where) {
+            dump = style;
+        }
+
+        DumpStyle dump;
     };
 
+    /// The field dumps show the members in the order of `rows`.
     MemberTable(std::initializer_list<Row> rows) {
+        static_cast<void>(kDumpedClass<Class>);
         for (const Row& row : rows) {
             if (row.id >= size()) rows_.resize(row.id + 1);
             rows_[row.id] = row;
+            listed_.push_back(row.id);
+        }
+    }
+
+    /// Calls `visit(name, style, member)` for each member of `object` in the order of the table,
+    /// or for each static when `object` is null.
+    void Walk(Class* object, const DumpVisit& visit) const {
+        for (const int id : listed_) {
+            const Row& row = rows_[id];
+            const Storage shared = row.locate(nullptr);
+            if (shared.empty() == !object) continue;
+            visit(row.name, row.dump, object ? row.locate(object) : shared);
         }
     }
 
@@ -58,6 +165,7 @@ private:
     int size() const { return static_cast<int>(rows_.size()); }
 
     std::vector<Row> rows_;
+    std::vector<int> listed_;
 };
 
 /// Specialised in the `<class>_data.cpp` of each class; called once.

@@ -18,10 +18,6 @@ template <>
 MemberTable<Mesh> DescribeMembers() {
     return {
         {1, "no_surfs", &Mesh::no_surfs},
-        {2, "surf_list", &Mesh::surf_list},
-        {3, "anim_surf_list", &Mesh::anim_surf_list},
-        {4, "bones", &Mesh::bones},
-        {5, "mat_sp", &Mesh::mat_sp},
         {7, "reset_col_tree", &Mesh::reset_col_tree},
         {8, "reset_bounds", &Mesh::reset_bounds},
         {9, "min_x", &Mesh::min_x},
@@ -30,21 +26,22 @@ MemberTable<Mesh> DescribeMembers() {
         {12, "max_x", &Mesh::max_x},
         {13, "max_y", &Mesh::max_y},
         {14, "max_z", &Mesh::max_z},
-        {15, "shared_surf", &Mesh::shared_surf},
-        {16, "shared_anim_surf", &Mesh::shared_anim_surf},
+        {5, "mat_sp", &Mesh::mat_sp},
+        {2, "surf_list", &Mesh::surf_list},
+        {3, "anim_surf_list", &Mesh::anim_surf_list},
+        {4, "bones", &Mesh::bones, dump::Label("bones list")},
+        {15, "shared_surf", &Mesh::shared_surf, dump::kHidden},
+        {16, "shared_anim_surf", &Mesh::shared_anim_surf, dump::kHidden},
     };
 }
 
 template <>
 MemberTable<Sprite> DescribeMembers() {
     return {
-        {1, "angle", &Sprite::angle},
-        {2, "scale_x", &Sprite::scale_x},
-        {3, "scale_y", &Sprite::scale_y},
-        {4, "handle_x", &Sprite::handle_x},
+        {6, "view_mode", &Sprite::view_mode}, {7, "render_mode", &Sprite::render_mode},
+        {1, "angle", &Sprite::angle},         {2, "scale_x", &Sprite::scale_x},
+        {3, "scale_y", &Sprite::scale_y},     {4, "handle_x", &Sprite::handle_x},
         {5, "handle_y", &Sprite::handle_y},
-        {6, "view_mode", &Sprite::view_mode},
-        {7, "render_mode", &Sprite::render_mode},
     };
 }
 

@@ -10,7 +10,9 @@
 #include "engine/core/world/global3d.h"
 #include "engine/geometry/mesh/surface.h"
 #include "engine/geometry/shader/shader.h"
+#include "engine/geometry/shadow/shadow_object.h"
 #include "engine/geometry/texture/texture.h"
+#include "engine/special/terrain.h"
 
 namespace lumora {
 namespace {
@@ -33,6 +35,8 @@ Storage LocateStatic(int class_id, int id) {
         case class_id::kTexture: return StaticOf<engine::Texture>(id);
         case class_id::kWorld: return StaticOf<engine::Global3D>(id);
         case class_id::kPick: return StaticOf<PickStatics>(id);
+        case class_id::kTerrain: return StaticOf<engine::Terrain>(id);
+        case class_id::kShadowObject: return StaticOf<engine::ShadowObject>(id);
         default: return {};
     }
 }

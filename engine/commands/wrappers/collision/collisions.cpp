@@ -65,7 +65,8 @@ std::shared_ptr<TEntity> TEntity::CollisionEntity(int index) const {
 }
 
 std::shared_ptr<TSurface> TEntity::CollisionSurface(int index) const {
-    return TSurface::CreateObject(CollisionSurfaceEntry(instance, index));
+    return TSurface::WrapperOfSurfaceOf(CollisionEntityEntry(instance, index),
+                                        CollisionSurfaceEntry(instance, index));
 }
 
 int TEntity::CollisionTriangle(int index) const { return CollisionTriangleEntry(instance, index); }

@@ -1,5 +1,6 @@
 #include "engine/commands/wrappers/collision/pick.h"
 
+#include "engine/commands/entries/data/collision_data.h"
 #include "engine/commands/entries/pick_entries.h"
 
 namespace lumora {
@@ -41,7 +42,7 @@ std::shared_ptr<TEntity> TPick::PickedEntity() {
 }
 
 std::shared_ptr<TSurface> TPick::PickedSurface() {
-    picked_surface = TSurface::CreateObject(PickedSurfaceEntry());
+    picked_surface = TSurface::WrapperOfSurfaceOf(PickedEntityEntry(), PickedSurfaceEntry());
     return picked_surface;
 }
 
@@ -66,6 +67,11 @@ int TEntity::EntityVisible(Handle<TEntity> source, Handle<TEntity> destination) 
 
 std::shared_ptr<TEntity> TCamera::CameraPick(float x, float y) {
     return TEntity::GetObject(CameraPickEntry(object(), x, y));
+}
+
+int TPick::DebugGlobals(int level, int base) {
+    DebugGlobalsEntry(&kDumpKey<PickStatics>, "Pick", level, base);
+    return 0;
 }
 
 }  // namespace lumora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/commands/entries/data/mesh_data.h"
 #include "engine/commands/wrappers/animation/bone.h"
@@ -30,6 +31,14 @@ public:
     /// Rebuilds a plane under `TGlobal3D::camera_in_use`, if there is one. `RenderWorld` does this
     /// for all of `plane_list` after it has drawn.
     static void UpdatePlane(Handle<TMesh> plane);
+    // Model files, through the engine's own readers, which the mesh-loader chain calls when
+    // `TGlobal3D::Mesh_Loader` admits them. `flags` is not theirs.
+    static std::shared_ptr<TMesh> LoadMesh(const std::string& url,
+                                           Handle<TEntity> new_parent = nullptr, int flags = -1);
+    /// Every entity of the hierarchy gets its wrapper.
+    static std::shared_ptr<TMesh> LoadAnimMesh(const std::string& url,
+                                               Handle<TEntity> new_parent = nullptr,
+                                               int flags = -1);
     std::shared_ptr<TMesh> CopyMesh(Handle<TEntity> new_parent = nullptr) const;
     std::shared_ptr<TMesh> RepeatMesh(Handle<TEntity> new_parent = nullptr) const;
 

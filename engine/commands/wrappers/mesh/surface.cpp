@@ -4,12 +4,19 @@
 #include "engine/commands/entries/surface_entries.h"
 #include "engine/commands/wrappers/material/brush.h"
 #include "engine/commands/wrappers/mesh/mesh.h"
+#include "engine/commands/wrappers/scene/entity.h"
+#include "engine/core/scene/entity.h"
 
 namespace lumora {
 
 template class ObjectWrapper<TSurface, engine::Surface>;
 
 std::shared_ptr<TSurface> TSurface::NewSurface() { return CreateObject(NewSurfaceEntry()); }
+
+std::shared_ptr<TSurface> TSurface::WrapperOfSurfaceOf(engine::Entity* owner,
+                                                       engine::Surface* surface) {
+    return TEntity::GetObject(owner) ? CreateObject(surface) : nullptr;
+}
 
 std::shared_ptr<TSurface> TSurface::CreateSurface(Handle<TMesh> mesh, Handle<TBrush> paint) {
     return mesh->CreateSurface(paint);

@@ -15,6 +15,10 @@ public:
 
     static std::shared_ptr<TSurface> NewSurface();
     static std::shared_ptr<TSurface> Create() { return NewSurface(); }
+    /// The wrapper of `surface`, one of `owner`'s: made on first use when `owner` is wrapped, and
+    /// Null when it is not, since only a wrapped mesh's surfaces have wrappers.
+    static std::shared_ptr<TSurface> WrapperOfSurfaceOf(engine::Entity* owner,
+                                                        engine::Surface* surface);
     static std::shared_ptr<TSurface> CreateSurface(Handle<TMesh> mesh,
                                                    Handle<TBrush> paint = nullptr);
     std::shared_ptr<TSurface> Copy() const;

@@ -117,6 +117,7 @@ public:
     int AnimLength() const;
     float AnimTime() const;
     int ExtractAnimSeq(int first, int last, int sequence = 0);
+    int LoadAnimSeq(const std::string& file);
     int AddAnimSeq(int length);
     void SetAnimKey(float frame, int pos_key = 1, int rot_key = 1, int scale_key = 1);
 

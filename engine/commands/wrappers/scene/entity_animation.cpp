@@ -1,4 +1,5 @@
 #include "engine/commands/entries/animation_entries.h"
+#include "engine/commands/entries/loader_entries.h"
 #include "engine/commands/wrappers/scene/entity.h"
 
 namespace lumora {
@@ -16,6 +17,8 @@ int TEntity::AnimSeq() const { return AnimSeqEntry(instance); }
 int TEntity::AnimLength() const { return AnimLengthEntry(instance); }
 
 float TEntity::AnimTime() const { return AnimTimeEntry(instance); }
+
+int TEntity::LoadAnimSeq(const std::string& file) { return LoadAnimSeqEntry(instance, file); }
 
 int TEntity::ExtractAnimSeq(int first, int last, int sequence) {
     return ExtractAnimSeqEntry(instance, first, last, sequence);

@@ -10,6 +10,7 @@
 #include "engine/commands/wrappers/scene/light.h"
 #include "engine/commands/wrappers/scene/pivot.h"
 #include "engine/commands/wrappers/special/particles.h"
+#include "engine/commands/wrappers/special/terrain.h"
 #include "engine/commands/wrappers/special/voxel_sprite.h"
 #include "engine/core/animation/bone.h"
 #include "engine/core/scene/camera.h"
@@ -48,6 +49,10 @@ constexpr Kind kKinds[] = {
     kKind<engine::Camera, TCamera>,  //
     kKind<engine::Light, TLight>,    //
     kKind<engine::Pivot, TPivot>,    //
+    // Terrains
+    kKind<engine::Geosphere, TGeosphere>,
+    kKind<engine::OcTree, TOcTree>,
+    kKind<engine::Terrain, TTerrain>,
     kKind<engine::Entity, TEntity>,
 };
 

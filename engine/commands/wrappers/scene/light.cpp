@@ -48,4 +48,9 @@ void TLight::GetLightValues() { TransferValues(glGetLightfv); }
 
 void TLight::SetLightValues() { TransferValues(glLightfv); }
 
+int TLight::DebugGlobals(int level, int base) {
+    DebugGlobalsEntry(&kDumpKey<engine::Light>, "Light", level, base);
+    return 0;
+}
+
 }  // namespace lumora

@@ -105,4 +105,9 @@ void TGlobal3D::FreeAllEntities(int& passes) {
     passes = -1;
 }
 
+int TGlobal3D::DebugGlobals(int level, int base) {
+    DebugGlobalsEntry(&kDumpKey<engine::Global3D>, "Global", level, base);
+    return 0;
+}
+
 }  // namespace lumora

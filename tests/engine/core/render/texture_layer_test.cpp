@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/render/brush_layers.h"
 #include "tests/engine/scene_test.h"
 
 namespace lumora::test {
@@ -136,6 +137,18 @@ TEST_F(TextureLayerTest, CubeMapStandsStillWhileTheCameraTurns) {
     EXPECT_THAT(RenderMiddle(), IsColor(2 * 40, 9, 9));  // The reflection turns twice as far
     cube->cube_mode = Bits(CubeMode::kNormal);
     EXPECT_THAT(RenderMiddle(), IsColor(3 * 40, 9, 9));  // as the normal.
+}
+
+TEST_F(TextureLayerTest, ABrushDrawsOnlyNamesThatItsTextureOwns) {
+    // A texture loaded again as another kind of image gives its old GL names back, and GL may
+    // hand them to another texture.
+    Texture* texture = MakeQuarters();
+    Brush brush;
+    brush.BrushTexture(*texture);
+    BrushLayers layers;
+    EXPECT_EQ(layers.Collect(brush, Brush()).front().name, texture->texture);
+    brush.cache_frame[0] = static_cast<int>(MakeQuarters()->texture);
+    EXPECT_EQ(layers.Collect(brush, Brush()).front().name, texture->texture);
 }
 
 }  // namespace

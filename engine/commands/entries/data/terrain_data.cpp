@@ -1,0 +1,49 @@
+#include "engine/commands/entries/data/terrain_data.h"
+
+#include "engine/commands/entries/data/member_table.h"
+#include "engine/geometry/shader/shader.h"
+#include "engine/special/terrain.h"
+
+namespace lumora {
+
+using engine::Entity;
+using engine::Terrain;
+
+template <>
+MemberTable<Terrain> DescribeMembers() {
+    return {
+        {1, "terrain_list", &Terrain::terrain_list},
+        {2, "triangleindex", &Terrain::triangleindex},
+        {5, "size", &Terrain::size},
+        {6, "vsize", &Terrain::vsize},
+        {7, "level2dzsize", &Terrain::level2dzsize},
+        {8, "HeightMap", &Terrain::HeightMap},
+        {10, "eyepoint", &Terrain::eyepoint},
+        {11, "ShaderMat", &Terrain::ShaderMat},
+        {12, "Roam_Detail", &Terrain::Roam_Detail},
+        {13, "NormalsMap", &Terrain::NormalsMap},
+        {14, "vertexindex", &Terrain::vertexindex},
+    };
+}
+
+std::span<int> TerrainIntEntry(Entity* terrain, int id) {
+    return Locate<Terrain>(terrain, id).Values<int>();
+}
+
+std::span<float> TerrainFloatEntry(Entity* terrain, int id) {
+    return Locate<Terrain>(terrain, id).Values<float>();
+}
+
+Entity* TerrainCameraEntry(Entity* terrain, int id) {
+    return Locate<Terrain>(terrain, id).Target<engine::Camera>();
+}
+
+engine::Shader* TerrainShaderEntry(Entity* terrain, int id) {
+    return Locate<Terrain>(terrain, id).Target<engine::Shader>();
+}
+
+Entity* TerrainListItemEntry(int class_id, int list, int* cursor, Entity* fallback) {
+    return LocateStatic(class_id, list).NextItem<Terrain>(cursor, fallback);
+}
+
+}  // namespace lumora

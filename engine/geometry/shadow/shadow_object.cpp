@@ -1,0 +1,391 @@
+#include "engine/geometry/shadow/shadow_object.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/core/base/flags.h"
+#include "engine/core/gl/gl.h"
+#include "engine/core/render/draw_scope.h"
+#include "engine/core/render/full_screen_quad.h"
+#include "engine/core/render/state_cache.h"
+#include "engine/core/scene/brush.h"
+#include "engine/core/scene/camera.h"
+#include "engine/core/scene/light.h"
+#include "engine/core/world/global3d.h"
+#include "engine/geometry/mesh/mesh.h"
+
+namespace lumora::engine {
+namespace {
+
+constexpr double kColorScale = 1 / 255.0;
+/// Pushes the volumes a little back, so that a face does not shadow itself.
+constexpr float kVolumeOffset = 4;
+/// The most vertices that one triangle adds to a volume: three sides, two caps.
+constexpr int kVerticesPerTriangle = 3 * 4 + 3 + 3;
+constexpr GLuint kAllBits = ~0u;
+/// The shadow's test compares the lower 24 bits.
+constexpr GLuint kShadowTestBits = 0xFFFFFF;
+
+/// What the volume mesh looks like, should anyone draw it: see-through red, full bright, both
+/// sides.
+constexpr float kVolumeAlpha = 0.2f;
+constexpr int kVolumeFx = Bits(Fx::kFullBright, Fx::kTwoSided);
+
+void DrawVolumes() {
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(0, kVolumeOffset);
+    for (ShadowObject* caster : ShadowObject::shadow_list) {
+        if (caster->Render == 1 && caster->ShadowMesh) caster->ShadowMesh->UpdateShadow();
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void CountVolumes(GLenum operation, GLenum face) {
+    glStencilOp(GL_KEEP, operation, GL_KEEP);
+    glCullFace(face);
+    DrawVolumes();
+}
+
+/// The next surface of `mesh`, from `index` on (counted from 1), with room for `vertices` more.
+/// Surfaces past the first are made when first needed and kept for later rebuilds.
+Surface& SurfaceWithRoom(Mesh& mesh, int& index, int vertices) {
+    Surface* surface = mesh.GetSurface(index);
+    while (!surface->HasRoomFor(vertices)) {
+        ++index;
+        surface = mesh.GetSurface(index);
+        if (!surface) surface = mesh.CreateSurface();
+    }
+    return *surface;
+}
+
+/// Stored so that 0 and -0 give the same key.
+std::uint32_t KeyBits(float value) { return std::bit_cast<std::uint32_t>(value + 0.0f); }
+
+}  // namespace
+
+// ---- Life ----
+
+ShadowObject* ShadowObject::CreateShadow(Mesh& mesh, int static_volume) {
+    Mesh* const volume = Mesh::CreateMesh();
+    Global3D::root_ent->child_list.Remove(*volume);  // No camera pass reaches it.
+    volume->EntityBlend(0);
+    volume->EntityAlpha(kVolumeAlpha);
+    volume->EntityColor(255, 0, 0);
+    volume->EntityFX(kVolumeFx);
+    volume->CreateSurface();
+
+    ShadowObject* const caster = store.Make();
+    caster->ShadowMesh = volume;
+    caster->Parent = &mesh;
+    caster->Static = static_cast<std::uint8_t>(static_volume);
+    shadow_list.Append(*caster);
+    caster->Init();
+    return caster;
+}
+
+ShadowObject::~ShadowObject() {
+    if (Mesh* const volume = ShadowMesh) volume->FreeEntity();
+}
+
+void ShadowObject::FreeShadow() {
+    store.Free(*this);
+    DropOrphans();
+    if (shadow_list.empty()) Global3D::Shadows_enabled = 0;
+}
+
+void ShadowObject::RemoveShadowfromMesh(const Mesh& mesh) {
+    ShadowObject* const caster =
+        shadow_list.FindIf([&](const ShadowObject& each) { return each.Parent == &mesh; });
+    if (caster) shadow_list.Remove(*caster);
+}
+
+void ShadowObject::DropOrphans() {
+    for (ShadowObject* caster : shadow_list) {
+        if (!caster->Parent || !caster->ShadowMesh) shadow_list.Remove(*caster);
+    }
+}
+
+Registry<ShadowObject>& ShadowObject::Casters() {
+    DropOrphans();
+    return shadow_list;
+}
+
+Surface* ShadowObject::ShadowVolume() const {
+    return ShadowMesh ? ShadowMesh->GetSurface(1) : nullptr;
+}
+
+void ShadowObject::ShadowColor(int red, int green, int blue, int alpha) {
+    ShadowRed = static_cast<float>(red * kColorScale);
+    ShadowGreen = static_cast<float>(green * kColorScale);
+    ShadowBlue = static_cast<float>(blue * kColorScale);
+    ShadowAlpha = static_cast<float>(alpha * kColorScale);
+}
+
+// ---- The triangles ----
+
+void ShadowObject::Init() {
+    triangles.clear();
+    if (Mesh* const mesh = Parent) {
+        const auto surfaces = mesh->EditableSurfaces();
+        for (std::size_t index = 0; index < surfaces.size(); ++index) {
+            const Surface& surface = *surfaces[index];
+            for (int tri = 0; tri < surface.StoredTriangles(); ++tri) {
+                ShadowTriangle& record = triangles.emplace_back();
+                record.surface = static_cast<int>(index);
+                record.tri = tri;
+                for (int corner = 0; corner < 3; ++corner) {
+                    record.v[corner] = surface.Position(surface.TriangleVertex(tri, corner));
+                }
+            }
+        }
+    }
+    cnt_tris = CountRecords() - 1;
+    FindNeighbours();
+    InitShadow();
+}
+
+void ShadowObject::FindNeighbours() {
+    // Every directed edge, found by its two corners. Links are made as a search over all pairs
+    // of records would make them: for each record a, the later records b in order, and for each
+    // free edge of b the first free edge of a that runs the other way.
+    struct EdgeKey {
+        std::array<std::uint32_t, 6> bits;
+        bool operator==(const EdgeKey&) const = default;
+    };
+    struct EdgeHash {
+        std::size_t operator()(const EdgeKey& key) const {
+            std::size_t hash = 0;
+            for (const std::uint32_t bits : key.bits) hash = hash * 0x9E3779B97F4A7C15ull + bits;
+            return hash ^ (hash >> 29);
+        }
+    };
+    const auto key_of = [](const Vector& from, const Vector& to) {
+        return EdgeKey{{KeyBits(from.x), KeyBits(from.y), KeyBits(from.z), KeyBits(to.x),
+                        KeyBits(to.y), KeyBits(to.z)}};
+    };
+    const auto from_of = [](const ShadowTriangle& record, int edge) { return record.v[edge]; };
+    const auto to_of = [](const ShadowTriangle& record, int edge) {
+        return record.v[(edge + 1) % 3];
+    };
+
+    // Edge e of record r is entry 3r + e; the entries of one key are chained in that order.
+    const int entries = 3 * CountRecords();
+    std::vector<int> next(entries, ShadowTriangle::kNone);
+    std::unordered_map<EdgeKey, std::pair<int, int>, EdgeHash> chains;  // First and last entry.
+    chains.reserve(entries);
+    for (int entry = 0; entry < entries; ++entry) {
+        const ShadowTriangle& record = triangles[entry / 3];
+        const auto [place, added] = chains.try_emplace(
+            key_of(from_of(record, entry % 3), to_of(record, entry % 3)), entry, entry);
+        if (!added) place->second.second = next[place->second.second] = entry;
+    }
+
+    std::vector<int> candidates;
+    for (int a = 0; a < CountRecords(); ++a) {
+        ShadowTriangle& first = triangles[a];
+        candidates.clear();
+        for (int edge = 0; edge < 3; ++edge) {
+            if (first.nb_index[edge] != ShadowTriangle::kNone) continue;
+            const auto chain = chains.find(key_of(to_of(first, edge), from_of(first, edge)));
+            if (chain == chains.end()) continue;
+            for (int entry = chain->second.first; entry != ShadowTriangle::kNone;
+                 entry = next[entry]) {
+                if (entry / 3 > a) candidates.push_back(entry);
+            }
+        }
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        for (const int entry : candidates) {
+            ShadowTriangle& second = triangles[entry / 3];
+            const int m = entry % 3;
+            if (second.nb_index[m] != ShadowTriangle::kNone) continue;
+            for (int k = 0; k < 3; ++k) {
+                if (first.nb_index[k] == ShadowTriangle::kNone &&
+                    from_of(first, k) == to_of(second, m) &&
+                    to_of(first, k) == from_of(second, m)) {
+                    first.nb_index[k] = entry / 3;
+                    second.nb_index[m] = a;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void ShadowObject::InitShadow() {
+    if (Global3D::Shadows_enabled != 0) return;
+    Global3D::Shadows_enabled = 1;
+    ShadowInit();
+}
+
+void ShadowObject::UpdateAnim() {
+    Mesh* const mesh = Parent;
+    if (!mesh) return;
+    const std::size_t posed = std::min(mesh->surf_list.size(), mesh->anim_surf_list.size());
+    for (ShadowTriangle& record : triangles) {
+        const auto index = static_cast<std::size_t>(record.surface);
+        if (index >= posed) continue;
+        const Surface& base = *mesh->surf_list[index];
+        const Surface& pose = *mesh->anim_surf_list[index];
+        for (int corner = 0; corner < 3; ++corner) {
+            record.v[corner] = pose.Position(base.TriangleVertex(record.tri, corner));
+        }
+    }
+}
+
+// ---- The volume ----
+
+void ShadowObject::UpdateCaster() {
+    if (Static == 1 && VCreated == 1) return;
+    Mesh* const mesh = Parent;
+    Mesh* const volume = ShadowMesh;
+    if (!mesh || !volume || volume->surf_list.empty()) return;
+    VCreated = 1;
+    for (const auto& surface : volume->surf_list) surface->ClearSurface();
+    if (mesh->anim != 0) UpdateAnim();
+
+    const Vector light{light_x, light_y, light_z};
+    for (ShadowTriangle& record : triangles) {
+        for (int corner = 0; corner < 3; ++corner) {
+            record.w[corner] = mesh->mat.TransformVec(record.v[corner], true);
+        }
+        const auto& w = record.w;
+        record.lit = (w[1] - w[0]).Cross(w[2] - w[1]).Dot(light - w[0]) > 0 ? 1 : 0;
+    }
+    ExtrudeVolume();
+    volume->reset_bounds = 1;
+    volume->GetBounds();
+}
+
+void ShadowObject::ExtrudeVolume() {
+    Mesh& volume = *ShadowMesh;
+    const Vector light{light_x, light_y, light_z};
+    int surface_index = 1;
+    for (const ShadowTriangle& record : triangles) {
+        if (record.lit != 0) continue;
+        const auto& w = record.w;
+        std::array<Vector, 3> far;
+        for (int corner = 0; corner < 3; ++corner) {
+            far[corner] = w[corner] + (w[corner] - light) * VolumeLength;
+        }
+        Surface& surface = SurfaceWithRoom(volume, surface_index, kVerticesPerTriangle);
+        const auto add = [&surface](const Vector& at) {
+            return surface.AddVertex(at.x, at.y, at.z);
+        };
+
+        for (int edge = 0; edge < 3; ++edge) {
+            const int across = record.nb_index[edge];
+            if (across != ShadowTriangle::kNone && triangles[across].lit != 1) continue;
+            // The third edge is given from corner 0, and so turned the other way round.
+            const bool last = edge == 2;
+            const int near_from = last ? 0 : edge;
+            const int near_to = last ? 2 : edge + 1;
+            const int n1 = add(w[near_from]);
+            const int n2 = add(w[near_to]);
+            const int f1 = add(far[near_from]);
+            const int f2 = add(far[near_to]);
+            if (last) {
+                surface.AddTriangle(n1, f2, f1);
+                surface.AddTriangle(n1, n2, f2);
+            } else {
+                surface.AddTriangle(n1, f1, f2);
+                surface.AddTriangle(n1, f2, n2);
+            }
+        }
+        if (top_caps != 0) {
+            const int first = add(w[0]);
+            add(w[1]);
+            add(w[2]);
+            surface.AddTriangle(first, first + 1, first + 2);
+        }
+        if (parallel == 0) {
+            const int first = add(far[0]);
+            add(far[1]);
+            add(far[2]);
+            surface.AddTriangle(first, first + 2, first + 1);
+        }
+    }
+}
+
+// ---- The pass ----
+
+void ShadowObject::ShadowInit() {
+    GLint bits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &bits);
+    midStencilVal = (bits - 1) ^ 2;
+    glClearStencil(midStencilVal);
+}
+
+void ShadowObject::Prepare(const Light& light, const Camera& camera) {
+    Render = 0;
+    Mesh* const mesh = Parent;
+    if (!mesh) return;
+    const float light_distance = light.EntityDistance(*mesh);
+    if (mesh->hide != 0 || !(light_distance < 1 / light.Range)) return;
+    VolumeLength = (camera.range_far - mesh->EntityDistance(camera)) /
+                   (std::abs(mesh->cull_radius) + light_distance);
+    // Beyond the far plane the volume would point at the light.
+    if (!std::isfinite(VolumeLength) || VolumeLength <= 0) return;
+    UpdateCaster();
+    Render = 1;
+}
+
+void ShadowObject::Update(Camera& camera) {
+    DropOrphans();
+    const std::uint8_t clears_color = camera.cls_color;
+    const std::uint8_t clears_depth = camera.cls_zbuffer;
+    for (const Light* light : Light::light_list) {
+        if (light->hide == 1 || light->cast_shadow == 0) continue;
+        const Vector at = light->WorldPosition() * static_cast<float>(parallel + 1);
+        light_x = at.x;
+        light_y = at.y;
+        light_z = at.z;
+        camera.CameraClsMode(0, 0);
+        camera.Update();
+        const DrawScope scope(DrawScope::Nesting::kFresh);
+        for (ShadowObject* caster : shadow_list) caster->Prepare(*light, camera);
+        ShadowRenderWorldZFail();
+    }
+    camera.cls_color = clears_color;
+    camera.cls_zbuffer = clears_depth;
+}
+
+void ShadowObject::ShadowRenderWorldZFail() {
+    DropOrphans();
+    const DrawScope scope;
+    glEnable(GL_STENCIL_TEST);
+    glClearStencil(midStencilVal);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glDepthMask(GL_FALSE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glStencilFunc(GL_ALWAYS, midStencilVal, kAllBits);
+
+    CountVolumes(GL_INCR_WRAP, GL_BACK);
+    CountVolumes(GL_DECR_WRAP, GL_FRONT);
+
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_LIGHTING);
+    glDepthMask(GL_TRUE);
+    glCullFace(GL_BACK);
+    glStencilFunc(GL_NOTEQUAL, midStencilVal, kShadowTestBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDisable(GL_DEPTH_TEST);
+    state_cache::Forget();
+    state_cache::SetBlending({.enabled = true, .mode = Bits(Blend::kAlpha)});
+    DrawFullScreenQuad({.color = {ShadowRed, ShadowGreen, ShadowBlue, ShadowAlpha}});
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void ShadowObject::RenderVolume() {
+    DropOrphans();
+    const DrawScope scope;
+    DrawVolumes();
+}
+
+}  // namespace lumora::engine

@@ -1,0 +1,155 @@
+#include "engine/loaders/wrapped/meshes/md2.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/commands/wrappers/math/mat_ptr.h"
+#include "engine/commands/wrappers/mesh/mesh.h"
+#include "engine/commands/wrappers/mesh/surface.h"
+#include "engine/commands/wrappers/world/global3d.h"
+#include "engine/loaders/formats/md2/md2_file.h"
+#include "engine/loaders/formats/md2/md2_normals.h"
+#include "platform/io/debug_log.h"
+#include "platform/io/url.h"
+
+namespace lumora {
+namespace {
+
+using formats::MD2File;
+
+constexpr char kMagic[] = "IDP2";
+constexpr std::size_t kMagicSize = 4;
+constexpr int kAxes = 3;
+constexpr int kColorChannels = 4;
+constexpr int kTexCoordAxes = 2;
+constexpr int kVertexAnimation = 2;
+
+void Log(const std::string& line) {
+    if (TGlobal3D::Log_MD2) platform::DebugLog(line);
+}
+
+/// Into the engine's axes: through `Matrix_MD2`, then z into the screen.
+formats::Float3 Placed(formats::Float3 p, int translate) {
+    if (TGlobal3D::Matrix_MD2) TGlobal3D::Matrix_MD2->TransformVec(p[0], p[1], p[2], translate);
+    return {p[0], p[1], -p[2]};
+}
+
+formats::Float3 Normalised(formats::Float3 n) {
+    const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (length > 0) n = {n[0] / length, n[1] / length, n[2] / length};
+    return n;
+}
+
+void LogHeader(const formats::MD2Header& h) {
+    const std::pair<const char*, int> values[] = {
+        {" skinwidth: ", h.skinwidth},       {" skinheight: ", h.skinheight},
+        {" framesize: ", h.framesize},       {" num_skins: ", h.num_skins},
+        {" num_vertices: ", h.num_vertices}, {" num_st: ", h.num_st},
+        {" num_tris: ", h.num_tris},         {" num_frames: ", h.num_frames},
+        {" offset_skins: ", h.offset_skins}, {" offset_st: ", h.offset_st},
+        {" offset_tris: ", h.offset_tris},   {" offset_frames: ", h.offset_frames},
+    };
+    for (const auto& [label, value] : values) Log(label + std::to_string(value));
+}
+
+std::shared_ptr<TMesh> Build(const MD2File& file, Handle<TEntity> parent) {
+    const int vertices = static_cast<int>(file.tex_coords.size());
+    const int frames = static_cast<int>(file.frames.size());
+
+    const auto mesh = TMesh::NewMesh();
+    mesh->class_name = "Mesh";
+    mesh->AddParent(parent);
+    mesh->EntityListAdd(TEntity::entity_list);
+    mesh->name = file.frames.front().name;
+
+    const auto surface = mesh->CreateSurface(nullptr);
+    *surface->no_verts = vertices;
+    float* const tex0 = surface->SurfaceFloatArrayResize(5, vertices * kTexCoordAxes);
+    float* const tex1 = surface->SurfaceFloatArrayResize(6, vertices * kTexCoordAxes);
+    float* const colors = surface->SurfaceFloatArrayResize(7, vertices * kColorChannels);
+    for (int i = 0; i < vertices; ++i) {
+        tex0[i * kTexCoordAxes] = tex1[i * kTexCoordAxes] = file.tex_coords[i].u;
+        tex0[i * kTexCoordAxes + 1] = tex1[i * kTexCoordAxes + 1] = file.tex_coords[i].v;
+        for (int c = 0; c < kColorChannels; ++c) colors[i * kColorChannels + c] = 1;
+    }
+
+    const std::size_t block = std::size_t{kAxes} * vertices;
+    float* const coords = surface->SurfaceFloatArrayResize(3, static_cast<int>(block * frames));
+    float* const normals = surface->SurfaceFloatArrayResize(4, static_cast<int>(block * frames));
+    for (int f = 0; f < frames; ++f) {
+        const formats::TMD2Frame& frame = file.frames[f];
+        Log(" frames[" + std::to_string(f) + "].name: " + frame.name);
+        for (int i = 0; i < vertices; ++i) {
+            const formats::TMD2Vertex& v = frame.verts[i];
+            const formats::Float3 position = Placed({v.x, v.y, v.z}, 1);
+            const formats::Float3 normal =
+                Normalised(Placed(formats::kMD2Normals[v.normalindex], 0));
+            for (int axis = 0; axis < kAxes; ++axis) {
+                coords[f * block + i * kAxes + axis] = position[axis];
+                normals[f * block + i * kAxes + axis] = normal[axis];
+            }
+        }
+    }
+    for (const formats::TMD2Triangle& t : file.triangles) surface->AddTriangle(t.v2, t.v1, t.v0);
+
+    const auto pose = TSurface::NewSurface();
+    mesh->MeshListAdd(mesh->anim_surf_list, pose);
+    *pose->no_verts = vertices;
+    float* const shown = pose->SurfaceFloatArrayResize(3, static_cast<int>(block));
+    std::memcpy(shown, coords, block * sizeof(float));
+    float* const numbers = pose->SurfaceFloatArrayResize(16, frames);
+    for (int f = 0; f < frames; ++f) numbers[f] = static_cast<float>(f);
+
+    if (frames != 1) *mesh->anim = kVertexAnimation;
+    *mesh->anim_seqs_first = 0;
+    *mesh->anim_seqs_last = frames - 1;
+    mesh->GetBounds();
+    Log("");
+    return mesh;
+}
+
+}  // namespace
+
+const std::span<const formats::Float3> TMD2::md2_anorms{formats::kMD2Normals};
+
+std::shared_ptr<TMesh> TMD2::LoadMD2(const std::string& url, Handle<TEntity> parent) {
+    const std::unique_ptr<platform::TStream> stream = platform::ReadStream(url);
+    if (!stream) {
+        platform::DebugLog(" Invalid MD2 stream: " + url);
+        return nullptr;
+    }
+    std::shared_ptr<TMesh> mesh;
+    try {
+        mesh = LoadMD2FromStream(*stream, url, parent);
+    } catch (const platform::TStreamException&) {
+        // Cut short: nothing was made.
+    }
+    stream->Close();
+    return mesh;
+}
+
+std::shared_ptr<TMesh> TMD2::LoadMD2FromStream(platform::TStream& stream, const std::string& url,
+                                               Handle<TEntity> parent) {
+    char magic[kMagicSize] = {};
+    if (stream.Read(magic, kMagicSize) != kMagicSize || std::memcmp(magic, kMagic, kMagicSize)) {
+        platform::DebugLog(" Invalid MD2 file: " + url);
+        return nullptr;
+    }
+    return ReadMD2Stream(stream, parent);
+}
+
+std::shared_ptr<TMesh> TMD2::ReadMD2Stream(platform::TStream& stream, Handle<TEntity> parent) {
+    std::vector<std::uint8_t> bytes(kMagic, kMagic + kMagicSize);
+    const std::vector<std::uint8_t> rest = stream.ReadAll();
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    const MD2File file = formats::ParseMD2File(bytes);
+    if (file.header.version != formats::kMD2Version)
+        platform::DebugLog(" Invalid MD2 version: " + std::to_string(file.header.version));
+    LogHeader(file.header);
+    if (file.status == formats::ParseStatus::kCutShort)
+        throw platform::TStreamException("MD2 file cut short");
+    if (file.status != formats::ParseStatus::kOk || parent.released()) return nullptr;
+    return Build(file, parent);
+}
+
+}  // namespace lumora

@@ -1,0 +1,251 @@
+#include "engine/loaders/wrapped/meshes/obj.h"
+
+#include <iostream>
+
+#include "engine/commands/wrappers/material/brush.h"
+#include "engine/commands/wrappers/material/texture.h"
+#include "engine/commands/wrappers/mesh/mesh.h"
+#include "engine/commands/wrappers/mesh/surface.h"
+#include "engine/commands/wrappers/world/global3d.h"
+#include "engine/loaders/formats/obj/corner_merger.h"
+#include "engine/loaders/formats/obj/mtl_file.h"
+#include "engine/loaders/formats/obj/obj_file.h"
+#include "engine/loaders/wrapped/meshes/model_folder.h"
+#include "platform/io/debug_log.h"
+#include "platform/io/path.h"
+#include "platform/io/url.h"
+
+namespace lumora {
+namespace {
+
+using formats::ObjFile;
+using formats::ObjStatement;
+using Kind = ObjStatement::Kind;
+
+constexpr int kUseTextureFlagSetting = -1;
+
+void Log(const std::string& line) {
+    if (TGlobal3D::Log_OBJ) platform::DebugLog(line);
+}
+
+std::shared_ptr<TMesh> NewListedMesh(Handle<TEntity> parent) {
+    const auto mesh = TMesh::NewMesh();
+    mesh->class_name = "Mesh";
+    mesh->AddParent(parent);
+    mesh->EntityListAdd(TEntity::entity_list);
+    return mesh;
+}
+
+void ApplySetting(TObjMtl& material, const formats::MtlSetting& setting) {
+    using Setting = formats::MtlSetting::Kind;
+    switch (setting.kind) {
+        case Setting::kColor:
+            material.brush->BrushColor(setting.color[0], setting.color[1], setting.color[2]);
+            Log("MatColor: " + std::to_string(setting.color[0]) + "," +
+                std::to_string(setting.color[1]) + "," + std::to_string(setting.color[2]));
+            break;
+        case Setting::kAlpha:
+            material.brush->BrushAlpha(setting.alpha);
+            Log("MatAlpha: " + std::to_string(setting.alpha));
+            break;
+        case Setting::kTexture: {
+            const std::string shown = TOBJ::TexturePath + "/" + setting.texture;
+            const std::string path = FindModelFile(TOBJ::TexturePath, setting.texture);
+            material.texture = TTexture::LoadTexture(path, TOBJ::override_texflags);
+            if (!material.texture || *material.texture->height < 1) {
+                material.texture = nullptr;
+                std::cout << "Error: texture file not found - " << shown << std::endl;
+            } else {
+                material.brush->BrushTexture(material.texture, 0, 0);
+                Log("MatTexture: " + shown);
+            }
+            break;
+        }
+    }
+}
+
+/// One group of faces: those of a material, or those before any material.
+struct FaceGroup {
+    std::shared_ptr<TMesh> mesh;    ///< The vertex mesh that was current at its first face.
+    std::shared_ptr<TBrush> brush;  ///< Null for none.
+};
+
+/// Gives the vertices without a normal from the file those that the triangles give them.
+void ComputeMissingNormals(const formats::ObjPiece& piece, TSurface& surface) {
+    std::vector<formats::Float3> kept;
+    kept.reserve(piece.vertices.size());
+    for (int i = 0; i < static_cast<int>(piece.vertices.size()); ++i)
+        kept.push_back({surface.VertexNX(i), surface.VertexNY(i), surface.VertexNZ(i)});
+    surface.UpdateNormals();
+    for (int i = 0; i < static_cast<int>(piece.vertices.size()); ++i) {
+        if (piece.vertices[i].ni != 0) surface.VertexNormal(i, kept[i][0], kept[i][1], kept[i][2]);
+    }
+}
+
+/// Builds one surface from a piece of a group.
+std::shared_ptr<TSurface> BuildSurface(const ObjFile& file, const FaceGroup& group,
+                                       const formats::ObjPiece& piece) {
+    const auto surface = group.mesh->CreateSurface(nullptr);
+    if (group.brush) surface->PaintSurface(group.brush);
+    bool all_normals = true;
+    for (const formats::TFaceData& corner : piece.vertices) {
+        const formats::TObjVertex& v = file.vertices[corner.vi];
+        const int index = surface->AddVertex(v.x, v.y, -v.z, 0, 0, 0);
+        surface->VertexColor(index, v.r, v.g, v.b, 1);
+        if (corner.ni != 0) {
+            const formats::TObjNormal& n = file.normals[corner.ni];
+            surface->VertexNormal(index, n.nx, n.ny, -n.nz);
+        } else {
+            all_normals = false;
+        }
+        if (corner.ti != 0) {
+            const formats::TObjTexCoord& t = file.tex_coords[corner.ti];
+            surface->VertexTexCoords(index, t.u, 1 - t.v, 0, 0);
+        }
+    }
+    // Last corner first, so that the side that the file shows stays in front.
+    for (const formats::Triangle16& triangle : piece.triangles)
+        surface->AddTriangle(triangle[2], triangle[1], triangle[0]);
+    if (!all_normals) ComputeMissingNormals(piece, *surface);
+    return surface;
+}
+
+}  // namespace
+
+std::shared_ptr<TMesh> TOBJ::LoadOBJ(const std::string& url, Handle<TEntity> parent, int flags) {
+    const std::unique_ptr<platform::TStream> stream = platform::ReadStream(url);
+    if (!stream) {
+        std::cout << "Error: invalid .OBJ stream - " << url << std::endl;
+        return nullptr;
+    }
+    auto mesh = LoadOBJFromStream(*stream, url, parent, flags);
+    stream->Close();
+    return mesh;
+}
+
+std::shared_ptr<TMesh> TOBJ::LoadOBJFromStream(platform::TStream& stream, const std::string& url,
+                                               Handle<TEntity> parent, int flags) {
+    MeshPath = MaterialPath = TexturePath = ModelFolder(url);
+    override_texflags = flags == kUseTextureFlagSetting ? TGlobal3D::Texture_Flags : flags;
+    const std::string file_name = platform::StripDir(url);
+    if (file_name.empty()) {
+        std::cout << "Error: file not found - " << MeshPath << "/" << file_name << std::endl;
+        return nullptr;
+    }
+    auto root = ParseObj(stream, parent);
+    Log("File: " + file_name);
+    Log("MeshPath: " + MeshPath);
+    Log("MaterialPath: " + MaterialPath);
+    Log("TexturePath: " + TexturePath);
+    return root;
+}
+
+std::vector<std::shared_ptr<TObjMtl>> TOBJ::ParseMTLLib(const std::string& path) {
+    std::vector<std::shared_ptr<TObjMtl>> materials;
+    const std::unique_ptr<platform::TStream> stream = platform::ReadStream(path);
+    if (!stream) {
+        std::cout << "Error: invalid .OBJ stream - " << path << std::endl;
+        return materials;
+    }
+    const std::vector<std::uint8_t> bytes = stream->ReadAll();
+    stream->Close();
+    for (const formats::MtlMaterial& read : formats::ParseMtlFile(bytes)) {
+        auto material = std::make_shared<TObjMtl>();
+        material->name = read.name;
+        material->brush = TBrush::CreateBrush(255, 255, 255);
+        material->brush->BrushFX(0);
+        material->brush->name = read.name;
+        Log("Matname: " + read.name);
+        for (const formats::MtlSetting& setting : read.settings) ApplySetting(*material, setting);
+        materials.push_back(std::move(material));
+    }
+    return materials;
+}
+
+std::shared_ptr<TMesh> TOBJ::ParseObj(platform::TStream& stream, Handle<TEntity> parent) {
+    const std::vector<std::uint8_t> bytes = stream.ReadAll();
+    const ObjFile file = formats::ParseObjFile(bytes);
+
+    const auto root = NewListedMesh(parent);
+    root->name = "ROOT";
+
+    std::vector<std::shared_ptr<TObjMtl>> materials;
+    std::vector<FaceGroup> groups;
+    formats::CornerMerger merger(file);
+    std::shared_ptr<TMesh> vertex_mesh;
+    std::shared_ptr<TObjMtl> current;
+    std::optional<std::size_t> current_group;
+
+    for (const ObjStatement& statement : file.statements) {
+        switch (statement.kind) {
+            case Kind::kComment: Log(".OBJ Comment: " + statement.text); break;
+            case Kind::kObjectName: root->name = statement.text; break;
+            case Kind::kMaterialLibrary: {
+                const std::string path = InFolder(MaterialPath, statement.text);
+                Log("mtllib: " + path);
+                for (auto& material : ParseMTLLib(FindModelFile(MaterialPath, statement.text)))
+                    materials.push_back(std::move(material));
+                break;
+            }
+            case Kind::kUseMaterial: {
+                std::shared_ptr<TObjMtl> named;
+                for (const auto& material : materials) {
+                    if (material->name == statement.text) {
+                        named = material;
+                        break;
+                    }
+                }
+                if (!named) break;
+                if (named->group < 0) {
+                    Log("--mtlnew ");
+                    named->group = static_cast<int>(merger.AddGroup());
+                    groups.push_back({vertex_mesh, named->brush});
+                    Log("--use brush " + named->name);
+                } else {
+                    platform::DebugLog("--mtlmatch " + named->name);
+                }
+                current = named;
+                current_group = static_cast<std::size_t>(named->group);
+                merger.Resume(*current_group, statement.vertex_count);
+                break;
+            }
+            case Kind::kVertexBlock:
+                Log("--vertexnew ");
+                vertex_mesh = NewListedMesh(root);
+                break;
+            case Kind::kFaces:
+                if (!current_group) {
+                    Log("--no mtl ");
+                    current_group = merger.AddGroup();
+                    groups.push_back({vertex_mesh, nullptr});
+                }
+                merger.AddTriangles(*current_group, file.CornersOf(statement));
+                break;
+        }
+    }
+
+    std::size_t triangles = 0, surfaces = 0;
+    std::vector<std::shared_ptr<TSurface>> first_surfaces;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        for (const formats::ObjPiece& piece : merger.pieces(g)) {
+            const auto surface = BuildSurface(file, groups[g], piece);
+            if (first_surfaces.size() == g) first_surfaces.push_back(surface);
+            triangles += piece.triangles.size();
+            ++surfaces;
+        }
+    }
+    for (const auto& material : materials) {
+        if (material->group >= 0) material->meshSurface = first_surfaces[material->group];
+    }
+    // Painting copied the brushes, so the materials' own are no longer needed.
+    for (const auto& material : materials) material->brush->FreeBrush();
+
+    Log("VertexCount: " + std::to_string(file.vertices.size() - 1));
+    Log("NormalsCount: " + std::to_string(file.normals.size() - 1));
+    Log("TexCoordsCount: " + std::to_string(file.tex_coords.size() - 1));
+    Log("Faces: " + std::to_string(file.face_count) + ", Tris: " + std::to_string(triangles));
+    Log("Surfs: " + std::to_string(surfaces));
+    return root;
+}
+
+}  // namespace lumora

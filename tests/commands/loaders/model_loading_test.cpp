@@ -1,0 +1,376 @@
+// Models of every format that the wrapper-level readers know, through both load commands.
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/io/path.h"
+#include "tests/commands/loaders/loaded_model.h"
+#include "tests/support/captured_output.h"
+#include "tests/support/process.h"
+#include "tests/support/texture_images.h"
+
+namespace lumora::test {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ReaderCase {
+    std::string file;  ///< Of `SampleModelFiles`.
+    LoadCommand command;
+    int meshes;     ///< In the loaded hierarchy.
+    int surfaces;   ///< Of all its meshes together.
+    bool textured;  ///< The reader loads textures.
+    /// The reader negates z, as OBJ files need.
+    bool mirrors_z = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReaderCase& c) {
+    return out << c.file << (c.command == LoadCommand::kLoadMesh ? " LoadMesh" : " LoadAnimMesh");
+}
+
+class ModelLoadTest : public CommandTest {
+protected:
+    static constexpr Color kSkinColor{0, 255, 0};
+
+    ModelLoadTest() {
+        for (const ModelFile& file : SampleModelFiles()) folder.Write(file.name, file.bytes);
+        folder.Write("skin.png", MakeTgaFile(Frame{4, 4, std::vector(16, kSkinColor)}));
+        // Lit from the camera only, so that a face turned away is black.
+        AmbientLight(0, 0, 0);
+        CreateLight(1);
+        // MD2 files keep the model's axes here.
+        MatrixMD2(1, 0, 0, 0, 1, 0, 0, 0, 1);
+    }
+
+    TempFolder folder;
+};
+
+class EveryReader : public ModelLoadTest, public testing::WithParamInterface<ReaderCase> {};
+
+TEST_P(EveryReader, TheAsymmetricModelHasItsCountsBoundsMaterialsAndOutside) {
+    const ReaderCase& c = GetParam();
+    const WorldCensus before = WorldCensus::Take();
+    const auto model = Load(c.command, folder.PathOf(c.file));
+    ASSERT_TRUE(model);
+    const ModelSummary summary = Summarise(model);
+    EXPECT_TRUE(summary.sound);
+    EXPECT_EQ(summary.meshes, c.command == LoadCommand::kLoadMesh ? 1 : c.meshes);
+    EXPECT_EQ(summary.surfaces,
+              c.command == LoadCommand::kLoadMesh && c.meshes > 1 ? c.surfaces : c.surfaces);
+    EXPECT_EQ(summary.triangles, 24);
+    constexpr float kRounding = 0.02f;
+    const float depth = c.mirrors_z ? -2.0f : 2.0f;
+    const std::array low = {0.0f, 0.0f, std::min(0.0f, depth)};
+    const std::array high = {3.0f, 4.0f, std::max(0.0f, depth)};
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(summary.min[axis], low[axis], kRounding) << axis;
+        EXPECT_NEAR(summary.max[axis], high[axis], kRounding) << axis;
+    }
+    if (c.surfaces > 1) {
+        // Red paint on the sides; the skin's texture on the two z faces.
+        const auto paint = SurfacesOfColor(model, 255, 0, 0);
+        const auto skin = SurfacesOfColor(model, 255, 255, 255);
+        ASSERT_FALSE(paint.empty() || skin.empty());
+        EXPECT_EQ(CountTriangles(paint), 20);
+        EXPECT_EQ(CountTriangles(skin), 4);
+        const auto brush = GetSurfaceBrush(skin.front());
+        EXPECT_EQ(static_cast<bool>(GetBrushTexture(brush)), c.textured);
+        FreeBrush(brush);
+    }
+
+    // From the front the body's skin shows, lit; a model turned inside out would show the back
+    // faces, which look away from the light.
+    PositionEntity(model, -1.5f, -2, c.mirrors_z ? 6.0f : 4.0f);
+    const Frame picture = RenderFrame();
+    picture.SavePng(std::filesystem::temp_directory_path() /
+                    ("model_" + std::filesystem::path(c.file).extension().string().substr(1) +
+                     (c.command == LoadCommand::kLoadMesh ? "_static" : "_anim") + ".png"));
+    // The middle of the body's front, below the tower.
+    EXPECT_THAT(picture.At(kSize / 2, kSize / 2 + 8),
+                c.textured ? IsColor(kSkinColor) : IsColor(255, 255, 255));
+
+    FreeEntity(model);
+    EXPECT_EQ(WorldCensus::Take().entities, before.entities);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, EveryReader,
+    testing::Values(ReaderCase{"model.b3d", LoadCommand::kLoadMesh, 2, 3, true},
+                    ReaderCase{"model.b3d", LoadCommand::kLoadAnimMesh, 2, 3, true},
+                    ReaderCase{"model.obj", LoadCommand::kLoadMesh, 3, 2, true, true},
+                    ReaderCase{"model.obj", LoadCommand::kLoadAnimMesh, 3, 2, true, true},
+                    ReaderCase{"model.md2", LoadCommand::kLoadMesh, 1, 1, false},
+                    ReaderCase{"model.md2", LoadCommand::kLoadAnimMesh, 1, 1, false}));
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST_F(ModelLoadTest, AModelOfMoreThan65536VerticesLoadsWhole) {
+    // 300 by 220 vertices: 66,000, which no single surface can hold.
+    const std::string path = folder.Write("grid.obj", MakeObjFile(GridModel(300, 220)));
+    for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
+        const auto model = Load(command, path);
+        ASSERT_TRUE(model);
+        const ModelSummary summary = Summarise(model);
+        EXPECT_TRUE(summary.sound);
+        EXPECT_GE(summary.vertices, 66'000);
+        EXPECT_GE(summary.surfaces, 2);
+        EXPECT_EQ(summary.triangles, 2 * 299 * 219);
+        EXPECT_NEAR(summary.max[0], 299, 1e-3);
+        EXPECT_NEAR(summary.min[2], -219, 1e-3);
+        FreeEntity(model);
+    }
+}
+
+TEST_F(ModelLoadTest, AModelAndItsTextureLoadFromAnArchive) {
+    const platform::ScopedWorkingDirectory inside(folder.path().string());
+    RunCommand({"zip", "-q", "models.zip", "model.obj", "model.mtl", "skin.png", "model.md2",
+                "model.b3d"});
+    for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
+        for (const std::string name : {"model.obj", "model.b3d"}) {
+            SCOPED_TRACE(name);
+            const auto model = Load(command, "zip::models.zip/" + name);
+            ASSERT_TRUE(model);
+            EXPECT_EQ(Summarise(model).triangles, 24);
+            const auto skin = SurfacesOfColor(model, 255, 255, 255);
+            ASSERT_FALSE(skin.empty());
+            const auto brush = GetSurfaceBrush(skin.front());
+            const auto texture = GetBrushTexture(brush);
+            ASSERT_TRUE(texture);
+            EXPECT_EQ(TextureWidth(texture), 4);
+            FreeBrush(brush);
+        }
+        const auto md2 = Load(command, "zip::models.zip/model.md2");
+        ASSERT_TRUE(md2);
+        EXPECT_EQ(Summarise(md2).triangles, 24);
+    }
+}
+
+class EveryCut : public ModelLoadTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryCut, GivesNullOrASoundModelAndLeavesNothingBehind) {
+    const std::string name = GetParam();
+    const WorldCensus before = WorldCensus::Take();
+    const std::string whole = folder.Read(name);
+    const std::string model = folder.PathOf(name == "model.mtl" ? "model.obj" : name);
+    // Missing libraries and textures are reported on standard output.
+    CaptureStdout([&] {
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            SCOPED_TRACE(testing::Message() << name << " cut at " << length);
+            folder.Write(name, std::string_view(whole).substr(0, length));
+            for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
+                const auto mesh = Load(command, model);
+                if (mesh) {
+                    EXPECT_TRUE(Summarise(mesh).sound);
+                    FreeEntity(mesh);
+                }
+                ASSERT_EQ(WorldCensus::Take(), before);
+            }
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EveryCut,
+                         testing::Values("model.obj", "model.mtl", "model.md2", "model.b3d",
+                                         "skinned.b3d"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST_F(ModelLoadTest, TheChainAsksTheReadersThatTheSettingAllowsAndReportsFailures) {
+    const std::string obj = folder.PathOf("model.obj");
+    {
+        CapturedLog log;
+        for (const int setting : {4, 8, 2}) {
+            TGlobal3D::Mesh_Loader = setting;
+            EXPECT_FALSE(LoadMesh(obj));
+            EXPECT_FALSE(LoadAnimMesh(obj));
+        }
+        EXPECT_THAT(log.lines, IsEmpty());
+    }
+    TGlobal3D::Mesh_Loader = 1;
+
+    CapturedLog log;
+    const std::string missing = folder.PathOf("models/a.obj");
+    EXPECT_FALSE(LoadMesh(missing));
+    const std::string bad_md2 = folder.Write("bad.md2", "IDP3 and more");
+    EXPECT_FALSE(LoadMesh(bad_md2));
+    const std::string x_file = folder.Write("model.x", "xof 0302txt 0032");
+    EXPECT_FALSE(LoadAnimMesh(x_file));
+    EXPECT_THAT(log.lines,
+                ElementsAre(" Invalid obj stream: " + missing, " Invalid MD2 file: " + bad_md2,
+                            " LoadMesh failed: " + bad_md2, " LoadAnimMesh failed: " + x_file));
+
+    // Extensions are read in any case, by the loaders as by the finder.
+    const std::string upper = folder.Write("MODEL.OBJ", folder.Read("model.obj"));
+    const auto model = LoadMesh(upper);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(Summarise(model).triangles, 24);
+    EXPECT_EQ(EntityName(model), "ROOT");
+    EXPECT_EQ(EntityClass(model), "Mesh");
+    EXPECT_TRUE(dynamic_cast<TMeshLoaderMax*>(FindMeshLoader("B3D")));
+    EXPECT_TRUE(dynamic_cast<TMeshLoaderMax*>(FindMeshLoader("obj")));
+    EXPECT_FALSE(FindMeshLoader("x"));
+}
+
+TEST_F(ModelLoadTest, LoadMeshPlacesTheModelOnceUnderItsParent) {
+    const auto parent = CreatePivot();
+    PositionEntity(parent, 10, 0, 0);
+    ScaleEntity(parent, 2, 2, 2);
+    const auto model = LoadMesh(folder.PathOf("model.md2"), parent);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(GetParent(model), parent);
+    const ModelSummary summary = Summarise(model);
+    EXPECT_NEAR(summary.min[0], 10, 0.05);
+    EXPECT_NEAR(summary.max[0], 16, 0.05);
+    EXPECT_NEAR(summary.max[1], 8, 0.05);
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+/// The posed positions of the first surface.
+std::vector<std::array<float, 3>> Posed(Handle<TMesh> mesh) {
+    const auto pose = mesh->anim_surf_list.Snapshot().at(0);
+    std::vector<std::array<float, 3>> positions;
+    for (int v = 0; v < CountVertices(pose); ++v)
+        positions.push_back({VertexX(pose, v), VertexY(pose, v), VertexZ(pose, v)});
+    return positions;
+}
+
+TEST_F(ModelLoadTest, ASkinnedB3DModelAndItsCopyHoldTheBindPoseAndFollowTheirBones) {
+    const auto limb = LoadAnimMesh(folder.PathOf("skinned.b3d"));
+    ASSERT_TRUE(limb);
+    ASSERT_EQ(CountSurfaces(limb), 1);
+    EXPECT_TRUE(FindChild(limb, "hip") && FindChild(limb, "knee"));
+    EXPECT_EQ(EntityClass(FindChild(limb, "knee")), "Bone");
+    EXPECT_EQ(AnimLength(limb), 10);
+    const auto copy = CopyEntity(limb);
+    const auto rest = GetSurface(limb, 1);
+    for (const auto& model : {limb, std::dynamic_pointer_cast<TMesh>(copy)}) {
+        ASSERT_TRUE(model);
+        SetAnimTime(model, 0);
+        const auto at_rest = Posed(model);
+        ASSERT_EQ(static_cast<int>(at_rest.size()), CountVertices(rest));
+        for (int v = 0; v < CountVertices(rest); ++v) {
+            EXPECT_NEAR(at_rest[v][0], VertexX(rest, v), 1e-4) << v;
+            EXPECT_NEAR(at_rest[v][1], VertexY(rest, v), 1e-4) << v;
+            EXPECT_NEAR(at_rest[v][2], VertexZ(rest, v), 1e-4) << v;
+        }
+        // At the last frame the hip has moved 3 along z, and the knee has turned a quarter about
+        // z, so the top of the limb lies on one side of it.
+        SetAnimTime(model, 10);
+        const auto moved = Posed(model);
+        std::vector<float> top_x;
+        for (int v = 0; v < CountVertices(rest); ++v) {
+            EXPECT_NEAR(moved[v][2], VertexZ(rest, v) + 3, 1e-3) << v;
+            if (VertexY(rest, v) == 0) {
+                EXPECT_NEAR(moved[v][0], VertexX(rest, v), 1e-3) << v;
+                EXPECT_NEAR(moved[v][1], 0, 1e-3) << v;
+            } else {
+                EXPECT_NEAR(std::abs(moved[v][0]), 1, 1e-3) << v;
+                EXPECT_NEAR(std::abs(moved[v][1] - 1), 1, 1e-3) << v;
+                top_x.push_back(moved[v][0]);
+            }
+        }
+        ASSERT_FALSE(top_x.empty());
+        EXPECT_THAT(top_x, Each(testing::FloatNear(top_x.front(), 1e-3f)));
+    }
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST_F(ModelLoadTest, ObjFilesAsExportersWriteThemLoadWithTheirMaterialsAndSides) {
+    folder.Write("mats.mtl",
+                 "newmtl red\r\n\tKd 1 0 0\r\n  d 1\r\nTr 0\r\nnewmtl glass\nKd 0 0 1\nTr 0.25\n");
+    const std::string path = folder.Write("quad.obj",
+                                          "# written by hand\r\n"
+                                          "mtllib   mats.mtl  \r\n"
+                                          "usemtl red\r\n"
+                                          "  v 0 0 0\r\n"
+                                          "v\t1 0 0\r\n"
+                                          "v 1 1\r\n"  // z is missing: 0
+                                          "V 0 1 0\r\n"
+                                          "vn 0 0 1\r\n"
+                                          "f 1//1 2//1 3//1 4//1\r\n"
+                                          "f 1 2 9\r\n"  // names no vertex: skipped
+                                          "usemtl glass\n"
+                                          "f -4 -3 -2\n");  // vertices 1, 2 and 3, without normals
+    const auto root = LoadAnimMesh(path);
+    ASSERT_TRUE(root);
+    ASSERT_EQ(CountChildren(root), 1);
+    const auto mesh = std::dynamic_pointer_cast<TMesh>(GetChild(root, 1));
+    ASSERT_TRUE(mesh);
+    ASSERT_EQ(CountSurfaces(mesh), 2);
+
+    const auto red = GetSurface(mesh, 1);
+    EXPECT_EQ(CountVertices(red), 4);
+    ASSERT_EQ(CountTriangles(red), 2);
+    // The quad 1 2 3 4 as (3, 2, 1) and (4, 3, 1), so that it shows the side that it shows in
+    // the file.
+    EXPECT_THAT((std::vector{TriangleVertex(red, 0, 0), TriangleVertex(red, 0, 1),
+                             TriangleVertex(red, 0, 2), TriangleVertex(red, 1, 0),
+                             TriangleVertex(red, 1, 1), TriangleVertex(red, 1, 2)}),
+                ElementsAre(2, 1, 0, 3, 2, 0));
+    EXPECT_FLOAT_EQ(VertexZ(red, 2), 0);
+    EXPECT_FLOAT_EQ(VertexNZ(red, 0), -1);    // Normals are mirrored with the positions.
+    EXPECT_FLOAT_EQ(VertexRed(red, 0), 255);  // A vertex without colour is white.
+    const auto red_brush = GetSurfaceBrush(red);
+    EXPECT_FLOAT_EQ(*red_brush->alpha, 1);  // "d 1" holds over "Tr 0".
+    EXPECT_FLOAT_EQ(*red_brush->green, 0);
+    FreeBrush(red_brush);
+
+    const auto glass = GetSurface(mesh, 2);
+    EXPECT_EQ(CountVertices(glass), 3);
+    EXPECT_EQ(CountTriangles(glass), 1);
+    const auto glass_brush = GetSurfaceBrush(glass);
+    EXPECT_FLOAT_EQ(*glass_brush->alpha, 0.25f);
+    FreeBrush(glass_brush);
+    // Normals that the file does not give are computed, and are of unit length.
+    for (int v = 0; v < 3; ++v) {
+        EXPECT_NEAR(std::hypot(VertexNX(glass, v), VertexNY(glass, v), VertexNZ(glass, v)), 1, 1e-4)
+            << v;
+    }
+    // The materials' own brushes are gone; the surfaces hold copies.
+    EXPECT_THAT(TBrush::brush_list.Snapshot(), IsEmpty());
+}
+
+TEST_F(ModelLoadTest, AnMD2ModelPlaysItsFrames) {
+    const std::string path = folder.Write("walk.md2", MakeMD2File(AsymmetricModel(), 3));
+    const auto model = LoadAnimMesh(path);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(EntityName(model), "frame0");
+    EXPECT_EQ(CountSurfaces(model), 1);
+    const auto surface = GetSurface(model, 1);
+    const float first_x = VertexX(surface, 0);
+    // Frame f is moved f along x.
+    for (const int frame : {0, 2, 1}) {
+        SetAnimTime(model, static_cast<float>(frame));
+        EXPECT_NEAR(Posed(model).at(0)[0], first_x + frame, 0.02f) << frame;
+    }
+}
+
+}  // namespace
+}  // namespace lumora::test

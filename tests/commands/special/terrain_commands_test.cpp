@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "engine/geometry/shader/shader.h"
+#include "engine/special/terrain.h"
+#include "tests/commands/command_test.h"
+
+namespace lumora::test {
+namespace {
+
+using TerrainCommands = CommandTest;
+
+bool Mirrored(const std::shared_ptr<TEntity>& wrapper, const auto& list) {
+    for (const auto& entry : list) {
+        if (entry.get() == wrapper.get()) return true;
+    }
+    return false;
+}
+
+TEST_F(TerrainCommands, DrawAndCountTheLevelOfDetailOfTheLastCamera) {
+    const auto terrain = CreateTerrain(64);
+    for (int x = 0; x <= 64; ++x) {
+        for (int z = 0; z <= 64; ++z) ModifyTerrain(terrain, x, z, (x % 7) / 7.0f);
+    }
+    Handle<TTerrain>(terrain)->UpdateNormals();
+    EXPECT_EQ(TerrainHeight(terrain, 3, 9), 3 / 7.0f);
+    EXPECT_EQ(TerrainHeight(terrain, 65, 0), 0);
+    PositionEntity(camera, 32, 40, -32);
+    RotateEntity(camera, 90, 0, 0);
+
+    EXPECT_EQ(TerrainCountTriangles(terrain), 0);
+    Handle<TTerrain>(terrain)->UpdateTerrain();  // No camera has drawn it yet.
+    EXPECT_EQ(TerrainCountTriangles(terrain), 0);
+    EXPECT_EQ(terrain->eyepoint.get(), nullptr);
+
+    RenderWorld();
+    const int near_count = TerrainCountTriangles(terrain);
+    EXPECT_GT(near_count, 0);
+    EXPECT_EQ(TerrainCountVertices(terrain), 3 * near_count);
+    EXPECT_EQ(terrain->eyepoint.get(), camera);
+    EXPECT_EQ(*terrain->triangleindex, near_count);
+    EXPECT_EQ(*terrain->size, 64);
+
+    EXPECT_EQ(TerrainDetail(terrain, 10), 0);
+    EXPECT_EQ(*TTerrain::Roam_Detail, 10);
+    RenderWorld();
+    EXPECT_LT(TerrainCountTriangles(terrain), near_count);
+    EXPECT_EQ(TerrainDetail(terrain, 100), 0);
+}
+
+TEST_F(TerrainCommands, PickTheSurfaceThatTerrainYGives) {
+    const auto terrain = CreateTerrain(32);
+    for (int x = 0; x <= 32; ++x) {
+        for (int z = 0; z <= 32; ++z) ModifyTerrain(terrain, x, z, 0.2f + 0.01f * (x + z));
+    }
+    EntityPickMode(terrain, 2);
+    ScaleEntity(terrain, 2, 1, 2);
+    ASSERT_EQ(LinePick(20, 100, -30, 0, -200, 0), terrain);
+    EXPECT_NEAR(PickedY(), TerrainY(terrain, 20, 0, -30), 1e-3f);
+    EXPECT_NEAR(TerrainY(terrain, 20, 0, -30), 30 * (0.2f + 0.01f * (10 + 15)), 1e-3f);
+    EXPECT_EQ(TerrainX(terrain, 20, 0, -30), 10);
+    EXPECT_EQ(TerrainZ(terrain, 20, 0, -30), -15);
+}
+
+TEST_F(TerrainCommands, WrapGeospheresAndOctreesOutsideTheEntityList) {
+    const auto sphere = CreateGeosphere(64);
+    const auto tree = CreateOcTree(10, 10, 10);
+    const auto terrain = CreateTerrain(8);
+    EXPECT_TRUE(Mirrored(sphere, TTerrain::terrain_list));
+    EXPECT_TRUE(Mirrored(tree, TTerrain::terrain_list));
+    EXPECT_FALSE(Mirrored(sphere, TEntity::entity_list));
+    EXPECT_FALSE(Mirrored(tree, TEntity::entity_list));
+    EXPECT_TRUE(Mirrored(terrain, TEntity::entity_list));
+
+    const auto copy = Handle<TGeosphere>(sphere)->CopyEntity();
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(Mirrored(copy, TEntity::entity_list));
+    EXPECT_EQ(EntityClass(copy), "");
+
+    FreeEntity(sphere);
+    EXPECT_FALSE(Mirrored(sphere, TTerrain::terrain_list));
+    EXPECT_TRUE(Mirrored(terrain, TEntity::entity_list));
+    EXPECT_EQ(TTerrain::terrain_list.size(), 3);
+
+    // Released and null wrappers, and a mesh where an octree is wanted, change nothing.
+    ModifyTerrain(sphere, 0, 0, 1);
+    EXPECT_EQ(TerrainHeight(nullptr, 0, 0), 0);
+    const auto cube = CreateCube();
+    OctreeMesh(tree, cube, -1, 0, 0, 0);
+    OctreeBlock(tree, nullptr, 0, 0, 0, 0);
+    EXPECT_EQ(GetParent(cube), nullptr);
+    OctreeMesh(tree, cube, 0, 0, 0, 0);
+    EXPECT_EQ(GetParent(cube), tree);
+}
+
+TEST_F(TerrainCommands, ShadeATerrainThroughItsOwnField) {
+    const auto terrain = CreateTerrain(8);
+    const auto shader = CreateShaderMaterial("plain");
+    ShadeEntity(terrain, shader);
+    EXPECT_EQ(static_cast<engine::Terrain*>(terrain->instance)->ShaderMat.get(), shader->instance);
+}
+
+}  // namespace
+}  // namespace lumora::test
