@@ -20,7 +20,6 @@ constexpr int kFallbackSize = 128;
 constexpr int kTerrainHeightScale = 30;
 constexpr float kMinDetail = 4;
 constexpr float kMaxDetail = 2000;
-constexpr int kFloatsPerVertex = 8;
 
 template <class Point>
 float SquaredDistance(const Point& a, const Point& b) {
