@@ -103,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReaderCase{"model.b3d", LoadCommand::kLoadAnimMesh, 2, 3, true},
                     ReaderCase{"model.obj", LoadCommand::kLoadMesh, 3, 2, true, true},
                     ReaderCase{"model.obj", LoadCommand::kLoadAnimMesh, 3, 2, true, true},
+                    ReaderCase{"model.3ds", LoadCommand::kLoadMesh, 4, 3, true, true},
+                    ReaderCase{"model.3ds", LoadCommand::kLoadAnimMesh, 4, 3, true, true},
                     ReaderCase{"model.md2", LoadCommand::kLoadMesh, 1, 1, false},
                     ReaderCase{"model.md2", LoadCommand::kLoadAnimMesh, 1, 1, false}));
 
@@ -113,19 +115,47 @@ namespace lumora::test {
 namespace {
 
 TEST_F(ModelLoadTest, AModelOfMoreThan65536VerticesLoadsWhole) {
-    // 300 by 220 vertices: 66,000, which no single surface can hold.
-    const std::string path = folder.Write("grid.obj", MakeObjFile(GridModel(300, 220)));
-    for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
-        const auto model = Load(command, path);
-        ASSERT_TRUE(model);
-        const ModelSummary summary = Summarise(model);
-        EXPECT_TRUE(summary.sound);
-        EXPECT_GE(summary.vertices, 66'000);
-        EXPECT_GE(summary.surfaces, 2);
-        EXPECT_EQ(summary.triangles, 2 * 299 * 219);
-        EXPECT_NEAR(summary.max[0], 299, 1e-3);
-        EXPECT_NEAR(summary.min[2], -219, 1e-3);
-        FreeEntity(model);
+    // 300 by 220 vertices: 66,000, which no single surface can hold. The 3DS file needs several
+    // objects for them.
+    const TestModel grid = GridModel(300, 220);
+    for (const std::string& path : {folder.Write("grid.obj", MakeObjFile(grid)),
+                                    folder.Write("grid.3ds", Make3DSFile(grid))}) {
+        for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
+            SCOPED_TRACE(path);
+            const auto model = Load(command, path);
+            ASSERT_TRUE(model);
+            const ModelSummary summary = Summarise(model);
+            EXPECT_TRUE(summary.sound);
+            EXPECT_GE(summary.vertices, 66'000);
+            EXPECT_GE(summary.surfaces, 2);
+            EXPECT_EQ(summary.triangles, 2 * 299 * 219);
+            EXPECT_NEAR(summary.max[0], 299, 1e-3);
+            EXPECT_NEAR(summary.min[2], -219, 1e-3);
+            FreeEntity(model);
+        }
+    }
+}
+
+TEST_F(ModelLoadTest, A3DSMaterialListOfMoreThan21845FacesGoesOnInFurtherSurfaces) {
+    // One object of 30,000 vertices and 59,302 faces of one material, each of which gets three
+    // vertices of its own in the material's mesh: 177,906 vertices.
+    constexpr int kFaces = 2 * 199 * 149;
+    const std::string path = folder.Write("grid.3ds", Make3DSFile(GridModel(200, 150)));
+    const auto model = LoadAnimMesh(path);
+    ASSERT_TRUE(model);
+    const ModelSummary summary = Summarise(model);
+    EXPECT_TRUE(summary.sound);
+    EXPECT_EQ(summary.vertices, 3 * kFaces);
+    EXPECT_EQ(summary.surfaces, (3 * kFaces + 65'534) / 65'535);
+    EXPECT_EQ(summary.triangles, kFaces);
+    EXPECT_NEAR(summary.max[0], 199, 1e-3);
+    EXPECT_NEAR(summary.min[2], -149, 1e-3);
+    // Every face still faces up.
+    const auto mesh = std::dynamic_pointer_cast<TMesh>(GetChild(model, 1));
+    ASSERT_TRUE(mesh);
+    for (int s = 1; s <= CountSurfaces(mesh); ++s) {
+        const auto surface = GetSurface(mesh, s);
+        EXPECT_NEAR(VertexNY(surface, CountVertices(surface) - 1), 1, 1e-4) << s;
     }
 }
 
@@ -371,6 +401,68 @@ TEST_F(ModelLoadTest, AnMD2ModelPlaysItsFrames) {
         EXPECT_NEAR(Posed(model).at(0)[0], first_x + frame, 0.02f) << frame;
     }
 }
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST_F(ModelLoadTest, TheWhole3DSReaderKeepsAnObjectInOneSurfaceOfItsLastMaterial) {
+    TGlobal3D::Loader_3DS2 = 1;
+    const WorldCensus before = WorldCensus::Take();
+    for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
+        const auto model = Load(command, folder.PathOf("model.3ds"));
+        ASSERT_TRUE(model);
+        const ModelSummary summary = Summarise(model);
+        EXPECT_TRUE(summary.sound);
+        EXPECT_EQ(summary.meshes, command == LoadCommand::kLoadMesh ? 1 : 3);
+        EXPECT_EQ(summary.surfaces, 2);
+        EXPECT_EQ(summary.triangles, 24);
+        EXPECT_NEAR(summary.min[2], -2, 1e-4);
+        EXPECT_NEAR(summary.max[1], 4, 1e-4);
+        // The body's last list is the skin's; the tower is all paint.
+        EXPECT_EQ(CountTriangles(SurfacesOfColor(model, 255, 255, 255)), 12);
+        EXPECT_EQ(CountTriangles(SurfacesOfColor(model, 255, 0, 0)), 12);
+        // The normals of one surface are smoothed over the body's corners, so its front is lit
+        // less than fully; a model turned inside out would show black back faces.
+        PositionEntity(model, -1.5f, -2, 6);
+        const Color front = RenderFrame().At(kSize / 2, kSize / 2 + 8);
+        EXPECT_GT(front.green, 100);
+        EXPECT_EQ(front.red, 0);
+        FreeEntity(model);
+    }
+    EXPECT_EQ(WorldCensus::Take(), before);
+}
+
+class Every3DSCut : public ModelLoadTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Every3DSCut, GivesNullOrASoundModelAndLeavesNothingBehind) {
+    TGlobal3D::Loader_3DS2 = GetParam();
+    const WorldCensus before = WorldCensus::Take();
+    const Bytes whole = Make3DSFile(AsymmetricModel());
+    int loaded = 0;
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+        SCOPED_TRACE(testing::Message() << "cut at " << length);
+        const std::string path = folder.Write(
+            "cut.3ds", With3DSLengthMended(Bytes(whole.begin(), whole.begin() + length)));
+        for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
+            const auto mesh = Load(command, path);
+            if (mesh) {
+                ++loaded;
+                const ModelSummary summary = Summarise(mesh);
+                EXPECT_TRUE(summary.sound);
+                EXPECT_LE(summary.triangles, 24);
+                FreeEntity(mesh);
+            }
+            ASSERT_EQ(WorldCensus::Take(), before);
+        }
+    }
+    // At least the whole file loads.
+    EXPECT_GE(loaded, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, Every3DSCut, testing::Values(0, 1));
 
 }  // namespace
 }  // namespace lumora::test

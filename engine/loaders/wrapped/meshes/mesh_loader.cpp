@@ -9,6 +9,7 @@
 #include "engine/commands/wrappers/mesh/mesh.h"
 #include "engine/commands/wrappers/mesh/surface.h"
 #include "engine/commands/wrappers/world/global3d.h"
+#include "engine/loaders/wrapped/meshes/3ds.h"
 #include "engine/loaders/wrapped/meshes/b3d.h"
 #include "engine/loaders/wrapped/meshes/md2.h"
 #include "engine/loaders/wrapped/meshes/obj.h"
@@ -90,6 +91,10 @@ std::shared_ptr<TMesh> ReadModel(platform::TStream& stream, const std::string& u
     if (extension == "b3d") return TB3D::LoadAnimB3DFromStream(stream, url, parent);
     if (extension == "md2") return TMD2::LoadMD2FromStream(stream, url, parent);
     if (extension == "obj") return TOBJ::LoadOBJFromStream(stream, url, parent, flags);
+    if (extension == "3ds") {
+        return TGlobal3D::Loader_3DS2 ? T3DS2::LoadAnim3DSFromStream(stream, url, parent, flags)
+                                      : T3DS::Load3DSFromStream(stream, url, parent, flags);
+    }
     return nullptr;
 }
 

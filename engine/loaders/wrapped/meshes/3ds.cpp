@@ -1,0 +1,371 @@
+#include "engine/loaders/wrapped/meshes/3ds.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/commands/wrappers/material/brush.h"
+#include "engine/commands/wrappers/material/texture.h"
+#include "engine/commands/wrappers/math/mat_ptr.h"
+#include "engine/commands/wrappers/mesh/mesh.h"
+#include "engine/commands/wrappers/mesh/surface.h"
+#include "engine/commands/wrappers/world/global3d.h"
+#include "engine/loaders/formats/3ds/3ds_file.h"
+#include "engine/loaders/formats/surface_piece.h"
+#include "engine/loaders/wrapped/meshes/model_folder.h"
+#include "platform/io/debug_log.h"
+#include "platform/io/path.h"
+#include "platform/io/url.h"
+
+namespace lumora {
+namespace {
+
+using formats::File3DS;
+using formats::Float3;
+using formats::Material3DS;
+using formats::Mesh3DS;
+
+constexpr int kFullIntensity = 255;
+constexpr float kShininessScale = 255;
+constexpr char kDummyNode[] = "$$$DUMMY";
+
+void Log(const std::string& line) {
+    if (TGlobal3D::Log_3DS) platform::DebugLog(line);
+}
+
+/// A 4 by 4 matrix, element 4 * column + row.
+using Matrix16 = std::array<float, 16>;
+
+/// The object's matrix: its three axes, then its origin.
+Matrix16 ObjectMatrix(const std::array<Float3, 4>& rows) {
+    Matrix16 m{};
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 3; ++row) m[4 * column + row] = rows[column][row];
+    }
+    m[15] = 1;
+    return m;
+}
+
+/// The true inverse, by elimination with the largest pivot; none for a singular matrix.
+std::optional<Matrix16> Inverse(const Matrix16& m) {
+    double a[4][8] = {};
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) a[row][column] = m[4 * column + row];
+        a[row][4 + row] = 1;
+    }
+    for (int pivot = 0; pivot < 4; ++pivot) {
+        int best = pivot;
+        for (int row = pivot + 1; row < 4; ++row) {
+            if (std::abs(a[row][pivot]) > std::abs(a[best][pivot])) best = row;
+        }
+        constexpr double kSingular = 1e-12;
+        if (std::abs(a[best][pivot]) < kSingular) return std::nullopt;
+        std::swap(a[pivot], a[best]);
+        const double scale = 1 / a[pivot][pivot];
+        for (double& value : a[pivot]) value *= scale;
+        for (int row = 0; row < 4; ++row) {
+            if (row == pivot) continue;
+            const double factor = a[row][pivot];
+            for (int column = 0; column < 8; ++column) a[row][column] -= factor * a[pivot][column];
+        }
+    }
+    Matrix16 inverse{};
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column)
+            inverse[4 * column + row] = static_cast<float>(a[row][4 + column]);
+    }
+    return inverse;
+}
+
+/// How the vertices of an object are placed: as read, or moved by the inverse of its matrix when
+/// `Mesh_Transform` asks for it and the matrix has one.
+class Placement {
+public:
+    explicit Placement(const Mesh3DS& read) {
+        if (TGlobal3D::Mesh_Transform >= 1 && read.matrix)
+            inverse_ = Inverse(ObjectMatrix(*read.matrix));
+    }
+
+    /// In the file's axes.
+    Float3 operator()(Float3 p) const {
+        if (!inverse_) return p;
+        const Matrix16& m = *inverse_;
+        Float3 result{};
+        for (int row = 0; row < 3; ++row) {
+            result[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
+        }
+        return result;
+    }
+
+private:
+    std::optional<Matrix16> inverse_;
+};
+
+std::shared_ptr<TMesh> NewChildMesh(const std::string& name, Handle<TEntity> parent) {
+    const auto mesh = TMesh::NewMesh();
+    mesh->name = name;
+    mesh->class_name = "Mesh";
+    mesh->AddParent(parent);
+    mesh->EntityListAdd(TEntity::entity_list);
+    return mesh;
+}
+
+/// A vertex of the object: z into the screen, v from the bottom, the same in both sets.
+int AddObjectVertex(TSurface& surface, const Mesh3DS& read, const Placement& place,
+                    std::uint32_t number) {
+    const Float3 p = place(read.vertices[number]);
+    const formats::Float2 uv = read.tex_coords[number];
+    const int i = surface.AddVertex(p[0], p[1], -p[2]);
+    for (int set = 0; set < 2; ++set) surface.VertexTexCoords(i, uv[0], -uv[1], 0, set);
+    surface.VertexColor(i, kFullIntensity, kFullIntensity, kFullIntensity, 1);
+    return i;
+}
+
+/// Surfaces for `pieces`, each corner order reversed, so that faces keep their outside.
+void AddPieces(TMesh& mesh, const Mesh3DS& read, const Placement& place,
+               const std::vector<formats::SurfacePiece>& pieces, Handle<TBrush> brush) {
+    for (const formats::SurfacePiece& piece : pieces) {
+        if (piece.triangles.empty() && piece.vertices.empty()) continue;
+        const auto surface = mesh.CreateSurface(nullptr);
+        for (const std::uint32_t number : piece.vertices)
+            AddObjectVertex(*surface, read, place, number);
+        for (const formats::Triangle16& t : piece.triangles) surface->AddTriangle(t[2], t[1], t[0]);
+        if (brush) surface->PaintSurface(brush);
+    }
+}
+
+/// Normals from the faces, and a radius that the first render computes.
+void FinishMesh(TMesh& mesh) {
+    mesh.UpdateNormals();
+    *mesh.cull_radius = 0;
+}
+
+class Builder3DS {
+public:
+    Builder3DS(const File3DS& file, const std::string& url, int flags)
+        : file_(file),
+          folder_(ModelFolder(url)),
+          texture_flags_(flags == -1 ? TGlobal3D::Texture_Flags : flags) {}
+
+    std::shared_ptr<TMesh> Root(Handle<TEntity> parent) {
+        const auto root = TMesh::NewMesh();
+        root->name = "ROOT";
+        root->class_name = "Mesh";
+        root->AddParent(parent);
+        root->EntityListAdd(TEntity::entity_list);
+        if (parent) {
+            root->mat->Overwrite(parent->mat);
+            root->UpdateMat(0);
+        } else {
+            root->UpdateMat(1);
+        }
+        return root;
+    }
+
+    /// The texture of a map, with the parameters that are to reach it; null when it does not load.
+    std::shared_ptr<TTexture> MapTexture(const formats::Map3DS& map, bool all_parameters) {
+        if (!map.file || map.file->empty()) return nullptr;
+        const std::string path = FindModelFile(folder_, platform::StripDir(*map.file));
+        auto texture = TTexture::LoadTexture(path, texture_flags_);
+        Log(" M3D_3DS_MAPFILENAME: Filename = " + *map.file + " Texname = " + path);
+        if (!texture) return nullptr;
+        for (const formats::MapParameter3DS& parameter : map.parameters) {
+            if (!all_parameters && !parameter.follows_file_name) continue;
+            switch (parameter.id) {
+                case formats::CHUNK_MAPVSCALE: *texture->v_scale = parameter.value; break;
+                case formats::CHUNK_MAPUSCALE: *texture->u_scale = parameter.value; break;
+                case formats::CHUNK_MAPUOFFSET: *texture->u_pos = parameter.value; break;
+                case formats::CHUNK_MAPVOFFSET: *texture->v_pos = parameter.value; break;
+                case formats::CHUNK_MAPROTATION: *texture->angle = parameter.value; break;
+                default: break;
+            }
+        }
+        return texture;
+    }
+
+    static void PaintColor(TBrush& brush, const Material3DS& material) {
+        if (material.diffuse.empty()) return;
+        const formats::Color3DS& color = material.diffuse.back();
+        brush.BrushColor(color[0], color[1], color[2]);
+    }
+
+    const File3DS& file_;
+    const std::string folder_;
+    const int texture_flags_;
+};
+
+/// One mesh for each material face list of an object, and one for the faces of no list.
+class SplitBuilder : public Builder3DS {
+public:
+    using Builder3DS::Builder3DS;
+
+    std::shared_ptr<TMesh> Build(Handle<TEntity> parent) {
+        for (const Material3DS& material : file_.materials) brushes_.push_back(Brush(material));
+        const auto root = Root(parent);
+        for (const Mesh3DS& read : file_.meshes) Object(read, root);
+        for (const auto& brush : brushes_) brush->FreeBrush();
+        Log("");
+        return root;
+    }
+
+private:
+    std::shared_ptr<TBrush> Brush(const Material3DS& material) {
+        const auto brush = TBrush::CreateBrush(kFullIntensity, kFullIntensity, kFullIntensity);
+        brush->name = material.name;
+        Log(" M3D_3DS_BrushNAME: " + material.name);
+        bool textured = false;
+        for (const formats::Map3DS& map : material.maps) {
+            if (const auto texture = MapTexture(map, false)) {
+                brush->BrushTexture(texture, 0, map.layer);
+                textured = true;
+            }
+        }
+        if (!textured) PaintColor(*brush, material);
+        return brush;
+    }
+
+    void Object(const Mesh3DS& read, Handle<TMesh> root) {
+        Log(" M3D_3DS_OBJECTBLOCK: " + read.name);
+        const Placement place(read);
+        const std::vector<formats::Triangle> unpainted = formats::UnpaintedFacesOf(read);
+        Log(" M3D_3DS_TRIMESH: CheckSurface = " +
+            std::to_string(unpainted.size() < read.faces.size() ? 1 : 0));
+        if (!unpainted.empty()) {
+            const auto scratch = NewChildMesh(read.name, root);
+            const auto count = static_cast<std::uint32_t>(read.vertices.size());
+            AddPieces(*scratch, read, place, {formats::PieceOfRange(unpainted, 0, count)}, nullptr);
+            FinishMesh(*scratch);
+        }
+        for (const formats::FaceGroup3DS& group : read.groups) {
+            if (!group.first_material) continue;
+            Log(" M3D_3DS_FACEMATLIST: BrushName = " + group.material_name);
+            const auto mesh = NewChildMesh(read.name, root);
+            AddPieces(*mesh, read, place,
+                      formats::SplitIntoUnsharedPieces(formats::FacesOf(read, group)),
+                      brushes_[*group.first_material]);
+            FinishMesh(*mesh);
+        }
+    }
+
+    std::vector<std::shared_ptr<TBrush>> brushes_;
+};
+
+/// One mesh with one surface for each object, and an empty mesh for each dummy node.
+class WholeBuilder : public Builder3DS {
+public:
+    using Builder3DS::Builder3DS;
+
+    std::shared_ptr<TMesh> Build(Handle<TEntity> parent) {
+        for (const Material3DS& material : file_.materials) brushes_.push_back(Brush(material));
+        const auto root = Root(parent);
+        for (const Mesh3DS& read : file_.meshes) Object(read, root);
+        for (const formats::Node3DS& node : file_.nodes) {
+            Log("   CHUNK_HIERINFO: " + node.name);
+            if (node.name == kDummyNode) NewChildMesh(node.instance_name, root);
+        }
+        for (const auto& brush : brushes_) brush->FreeBrush();
+        Log("");
+        return root;
+    }
+
+private:
+    std::shared_ptr<TBrush> Brush(const Material3DS& material) {
+        const auto brush = TBrush::CreateBrush(kFullIntensity, kFullIntensity, kFullIntensity);
+        brush->name = material.name;
+        const formats::Map3DS* last_map = material.maps.empty() ? nullptr : &material.maps.back();
+        const auto texture = last_map ? MapTexture(*last_map, true) : nullptr;
+        Log(" MAT TEX matname=" + material.name +
+            " texname=" + (last_map && last_map->file ? *last_map->file : std::string()));
+        if (texture) {
+            brush->BrushTexture(texture, 0, last_map->layer);
+        } else {
+            PaintColor(*brush, material);
+        }
+        if (material.shininess) brush->BrushShininess(*material.shininess / kShininessScale);
+        return brush;
+    }
+
+    void Object(const Mesh3DS& read, Handle<TMesh> root) {
+        Log("   CHUNK_TRIMESH: " + read.name);
+        const auto mesh = NewChildMesh(read.name, root);
+        if (read.vertices.empty() && read.faces.empty()) return;
+        std::shared_ptr<TBrush> brush;
+        for (const formats::FaceGroup3DS& group : read.groups) {
+            if (group.last_material) brush = brushes_[*group.last_material];
+        }
+        const auto count = static_cast<std::uint32_t>(read.vertices.size());
+        AddPieces(*mesh, read, Placement(read), {formats::PieceOfRange(read.faces, 0, count)},
+                  brush);
+        FinishMesh(*mesh);
+    }
+
+    std::vector<std::shared_ptr<TBrush>> brushes_;
+};
+
+/// The file's content, or null with the reason on the log; throws for a file cut short.
+std::optional<File3DS> ReadFile(platform::TStream& stream, const std::string& url) {
+    const std::vector<std::uint8_t> bytes = stream.ReadAll();
+    File3DS file = formats::Parse3DSFile(bytes);
+    if (file.status == formats::ParseStatus::kWrongFormat) {
+        platform::DebugLog(" Invalid 3DS file: " + url);
+        return std::nullopt;
+    }
+    Log(" Dir: " + url + " Size: " + std::to_string(bytes.size()));
+    if (file.status == formats::ParseStatus::kCutShort)
+        throw platform::TStreamException("3DS file cut short");
+    if (file.status != formats::ParseStatus::kOk) return std::nullopt;
+    return file;
+}
+
+template <class Read>
+std::shared_ptr<TMesh> LoadFromUrl(const std::string& url, Read read) {
+    const std::unique_ptr<platform::TStream> stream = platform::ReadStream(url);
+    if (!stream) {
+        platform::DebugLog(" Invalid 3DS stream: " + url);
+        return nullptr;
+    }
+    std::shared_ptr<TMesh> mesh;
+    try {
+        mesh = read(*stream);
+    } catch (const platform::TStreamException&) {
+        // Cut short: nothing was made.
+    }
+    stream->Close();
+    return mesh;
+}
+
+}  // namespace
+
+std::shared_ptr<TMesh> T3DS::Load3DS(const std::string& url, Handle<TEntity> parent, int flags) {
+    return LoadFromUrl(url, [&](platform::TStream& stream) {
+        return Load3DSFromStream(stream, url, parent, flags);
+    });
+}
+
+std::shared_ptr<TMesh> T3DS::Load3DSFromStream(platform::TStream& stream, const std::string& url,
+                                               Handle<TEntity> parent, int flags) {
+    const std::optional<File3DS> file = ReadFile(stream, url);
+    if (!file || parent.released()) return nullptr;
+    return SplitBuilder(*file, url, flags).Build(parent);
+}
+
+std::shared_ptr<TMesh> T3DS2::LoadAnim3DS(const std::string& url, Handle<TEntity> parent,
+                                          int flags) {
+    return LoadFromUrl(url, [&](platform::TStream& stream) {
+        return LoadAnim3DSFromStream(stream, url, parent, flags);
+    });
+}
+
+std::shared_ptr<TMesh> T3DS2::LoadAnim3DSFromStream(platform::TStream& stream,
+                                                    const std::string& url, Handle<TEntity> parent,
+                                                    int flags) {
+    const std::optional<File3DS> file = ReadFile(stream, url);
+    if (!file || parent.released()) return nullptr;
+    Log(" Filename: " + url);
+    return WholeBuilder(*file, url, flags).Build(parent);
+}
+
+}  // namespace lumora
