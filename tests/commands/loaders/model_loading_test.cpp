@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loaders/formats/3ds/3ds_chunk_ids.h"
 #include "platform/io/path.h"
 #include "tests/commands/loaders/loaded_model.h"
 #include "tests/support/captured_output.h"
@@ -463,6 +464,132 @@ TEST_P(Every3DSCut, GivesNullOrASoundModelAndLeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, Every3DSCut, testing::Values(0, 1));
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+using enum formats::Chunk3DSId;
+using namespace std::string_view_literals;
+
+/// One triangle, twice: once blue with a texture that is missing and once with "SKIN.PNG", in an
+/// object whose matrix doubles it and moves it 10 along x. A dummy node "hand" follows.
+Bytes ScaledTriangle3DS() {
+    const auto material = [](std::string_view name, Float3 color, std::string_view map) {
+        return Chunk3DS(CHUNK_MATBLOCK, Chunk3DS(CHUNK_MATNAME, name),
+                        Chunk3DS(CHUNK_DIFFUSE, Chunk3DS(CHUNK_RGB3F, color)),
+                        Chunk3DS(CHUNK_TEXTUREMAP1, Chunk3DS(CHUNK_MAPFILENAME, map)));
+    };
+    const Bytes faces = Chunk3DS(
+        CHUNK_FACELIST, U16(2), Pack(U16(0), U16(1), U16(2), U16(0)),
+        Pack(U16(0), U16(1), U16(2), U16(0)), Chunk3DS(CHUNK_FACEMATLIST, "blue"sv, U16(1), U16(0)),
+        Chunk3DS(CHUNK_FACEMATLIST, "skin"sv, U16(2), U16(1), U16(7)));  // 7 names no face
+    const Bytes object =
+        Chunk3DS(CHUNK_OBJECTBLOCK, "tri"sv,
+                 Chunk3DS(CHUNK_TRIMESH,
+                          Chunk3DS(CHUNK_VERTEXLIST, U16(3), Float3{12, 0, 0}, Float3{10, 2, 0},
+                                   Float3{10, 0, 2}),
+                          faces,
+                          Chunk3DS(CHUNK_TRANSMATRIX, Float3{2, 0, 0}, Float3{0, 2, 0},
+                                   Float3{0, 0, 2}, Float3{10, 0, 0})));
+    const Bytes keyframer =
+        Chunk3DS(CHUNK_KEYFRAMER,
+                 Chunk3DS(CHUNK_MESHINFO,
+                          Chunk3DS(CHUNK_HIERINFO, "$$$DUMMY"sv, U16(0), U16(0), U16(0xFFFF)),
+                          Chunk3DS(CHUNK_INSTNAME, "hand"sv)));
+    return Chunk3DS(CHUNK_MAIN,
+                    Chunk3DS(CHUNK_3DEDITOR, material("blue", {0, 0, 1}, "missing.png"),
+                             material("skin", {1, 0, 0}, "SKIN.PNG"), object),
+                    keyframer);
+}
+
+std::vector<std::array<float, 3>> Positions(Handle<TSurface> surface) {
+    std::vector<std::array<float, 3>> positions;
+    for (int v = 0; v < CountVertices(surface); ++v)
+        positions.push_back({VertexX(surface, v), VertexY(surface, v), VertexZ(surface, v)});
+    std::ranges::sort(positions);
+    return positions;
+}
+
+/// The brush colour is kept from 0 to 1.
+struct Brushed {
+    std::array<float, 3> color;
+    bool textured;
+};
+
+Brushed BrushOf(Handle<TSurface> surface) {
+    const auto brush = GetSurfaceBrush(surface);
+    const Brushed result{{*brush->red, *brush->green, *brush->blue},
+                         static_cast<bool>(GetBrushTexture(brush))};
+    FreeBrush(brush);
+    return result;
+}
+
+TEST_F(ModelLoadTest, The3DSReadersPaintPlaceAndNameAsTheFileSays) {
+    const std::string path = folder.Write("tri.3ds", ScaledTriangle3DS());
+    // Through the true inverse of the object's matrix, and as read; z into the screen.
+    const std::vector<std::array<float, 3>> unit = {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}};
+    const std::vector<std::array<float, 3>> read = {{10, 0, -2}, {10, 2, 0}, {12, 0, 0}};
+    for (const int transform : {1, 0}) {
+        MeshTransform(transform);
+        const auto& expected = transform ? unit : read;
+
+        TGlobal3D::Loader_3DS2 = 0;
+        const auto split = LoadAnimMesh(path);
+        ASSERT_TRUE(split);
+        ASSERT_EQ(CountChildren(split), 2);
+        const auto blue = GetSurface(std::dynamic_pointer_cast<TMesh>(GetChild(split, 1)), 1);
+        const auto skin = GetSurface(std::dynamic_pointer_cast<TMesh>(GetChild(split, 2)), 1);
+        EXPECT_EQ(EntityName(GetChild(split, 1)), "tri");
+        EXPECT_EQ(Positions(blue), expected);
+        EXPECT_EQ(CountTriangles(skin), 1);
+        // A missing texture leaves the material's own colour; an upper-case name finds the file.
+        EXPECT_EQ(BrushOf(blue).color, (std::array<float, 3>{0, 0, 1}));
+        EXPECT_FALSE(BrushOf(blue).textured);
+        EXPECT_EQ(BrushOf(skin).color, (std::array<float, 3>{1, 1, 1}));
+        EXPECT_TRUE(BrushOf(skin).textured);
+        // Normals are computed: the triangle faces away from the screen, towards +x+y-z.
+        EXPECT_NEAR(VertexNX(blue, 0), std::sqrt(1 / 3.0f), 1e-4);
+        FreeEntity(split);
+
+        TGlobal3D::Loader_3DS2 = 1;
+        const auto whole = LoadAnimMesh(path);
+        ASSERT_TRUE(whole);
+        ASSERT_EQ(CountChildren(whole), 2);
+        EXPECT_EQ(EntityName(GetChild(whole, 2)), "hand");
+        const auto mesh = std::dynamic_pointer_cast<TMesh>(GetChild(whole, 1));
+        ASSERT_EQ(CountSurfaces(mesh), 1);
+        const auto surface = GetSurface(mesh, 1);
+        EXPECT_EQ(Positions(surface), expected);
+        EXPECT_EQ(CountTriangles(surface), 2);
+        EXPECT_TRUE(BrushOf(surface).textured);  // The last list's material.
+        EXPECT_FLOAT_EQ(VertexAlpha(surface, 0), 1);
+        FreeEntity(whole);
+    }
+}
+
+TEST_F(ModelLoadTest, A3DSFileOfTheWrongLengthIsRefusedAndOneWithoutEditorIsAnEmptyRoot) {
+    Bytes longer = Make3DSFile(AsymmetricModel());
+    longer.push_back(0);
+    const std::string bad = folder.Write("bad.3ds", longer);
+    const std::string bare =
+        folder.Write("bare.3ds", Chunk3DS(CHUNK_MAIN, Chunk3DS(CHUNK_M3DVERSION, 3)));
+    for (const int reader : {0, 1}) {
+        TGlobal3D::Loader_3DS2 = reader;
+        {
+            CapturedLog log;
+            EXPECT_FALSE(LoadAnimMesh(bad));
+            EXPECT_THAT(log.lines, testing::Contains(" Invalid 3DS file: " + bad));
+        }
+        const auto root = LoadAnimMesh(bare);
+        ASSERT_TRUE(root);
+        EXPECT_EQ(EntityName(root), "ROOT");
+        EXPECT_EQ(CountChildren(root), 0);
+        FreeEntity(root);
+    }
+}
 
 }  // namespace
 }  // namespace lumora::test
