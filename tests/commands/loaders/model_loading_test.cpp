@@ -163,9 +163,9 @@ TEST_F(ModelLoadTest, A3DSMaterialListOfMoreThan21845FacesGoesOnInFurtherSurface
 TEST_F(ModelLoadTest, AModelAndItsTextureLoadFromAnArchive) {
     const platform::ScopedWorkingDirectory inside(folder.path().string());
     RunCommand({"zip", "-q", "models.zip", "model.obj", "model.mtl", "skin.png", "model.md2",
-                "model.b3d"});
+                "model.b3d", "model.3ds"});
     for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
-        for (const std::string name : {"model.obj", "model.b3d"}) {
+        for (const std::string name : {"model.obj", "model.b3d", "model.3ds"}) {
             SCOPED_TRACE(name);
             const auto model = Load(command, "zip::models.zip/" + name);
             ASSERT_TRUE(model);
