@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/loaders/formats/3ds/3ds_chunk_ids.h"
+#include "engine/loaders/wrapped/meshes/3ds.h"
 #include "platform/io/path.h"
 #include "tests/commands/loaders/loaded_model.h"
 #include "tests/support/captured_output.h"
@@ -589,6 +590,25 @@ TEST_F(ModelLoadTest, A3DSFileOfTheWrongLengthIsRefusedAndOneWithoutEditorIsAnEm
         EXPECT_EQ(CountChildren(root), 0);
         FreeEntity(root);
     }
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST(KeyframerKeys, AnEmptyKeyStandsAtRestAndKeysAreNotInterpolated) {
+    const TAnimKey rest = TAnimKey::Empty();
+    EXPECT_THAT(rest.pos, ElementsAre(0, 0, 0));
+    EXPECT_THAT(rest.rot, ElementsAre(1, 0, 0, 0));
+    EXPECT_THAT(rest.size, ElementsAre(1, 1, 1));
+    const TAnimKey moved = TAnimKey::Create({1, 2, 3}, {}, {2, 2, 2});
+    EXPECT_THAT(moved.pos, ElementsAre(1, 2, 3));
+    const TAnimKey between = rest.Interpolate(moved, 0.5f);
+    EXPECT_TRUE(between.pos.empty() && between.rot.empty() && between.size.empty());
+    const TChunk chunk = TChunk::Create(0x4D4D, 20, 26);
+    EXPECT_EQ(chunk.endchunk, 26);
 }
 
 }  // namespace

@@ -368,4 +368,12 @@ std::shared_ptr<TMesh> T3DS2::LoadAnim3DSFromStream(platform::TStream& stream,
     return WholeBuilder(*file, url, flags).Build(parent);
 }
 
+TAnimKey TAnimKey::Create(std::vector<float> pos, std::vector<float> rot, std::vector<float> size) {
+    return {std::move(pos), std::move(rot), std::move(size)};
+}
+
+TAnimKey TAnimKey::Empty() { return {{0, 0, 0}, {1, 0, 0, 0}, {1, 1, 1}}; }
+
+TAnimKey TAnimKey::Interpolate(const TAnimKey&, float) const { return {}; }
+
 }  // namespace lumora
