@@ -475,18 +475,21 @@ namespace {
 using enum formats::Chunk3DSId;
 using namespace std::string_view_literals;
 
-/// One triangle, twice: once blue with a texture that is missing and once with "SKIN.PNG", in an
-/// object whose matrix doubles it and moves it 10 along x. A dummy node "hand" follows.
+/// One triangle, three times: blue with a texture that is missing, with "SKIN.PNG" (whose map
+/// scales u by 2) and in no list, in an object whose matrix doubles it and moves it 10 along x. A
+/// dummy node "hand" follows.
 Bytes ScaledTriangle3DS() {
     const auto material = [](std::string_view name, Float3 color, std::string_view map) {
         return Chunk3DS(CHUNK_MATBLOCK, Chunk3DS(CHUNK_MATNAME, name),
                         Chunk3DS(CHUNK_DIFFUSE, Chunk3DS(CHUNK_RGB3F, color)),
-                        Chunk3DS(CHUNK_TEXTUREMAP1, Chunk3DS(CHUNK_MAPFILENAME, map)));
+                        Chunk3DS(CHUNK_TEXTUREMAP1, Chunk3DS(CHUNK_MAPUSCALE, 2.0f),
+                                 Chunk3DS(CHUNK_MAPFILENAME, map)));
     };
-    const Bytes faces = Chunk3DS(
-        CHUNK_FACELIST, U16(2), Pack(U16(0), U16(1), U16(2), U16(0)),
-        Pack(U16(0), U16(1), U16(2), U16(0)), Chunk3DS(CHUNK_FACEMATLIST, "blue"sv, U16(1), U16(0)),
-        Chunk3DS(CHUNK_FACEMATLIST, "skin"sv, U16(2), U16(1), U16(7)));  // 7 names no face
+    const Bytes faces =
+        Chunk3DS(CHUNK_FACELIST, U16(3), Pack(U16(0), U16(1), U16(2), U16(0)),
+                 Pack(U16(0), U16(1), U16(2), U16(0)), Pack(U16(0), U16(1), U16(2), U16(0)),
+                 Chunk3DS(CHUNK_FACEMATLIST, "blue"sv, U16(1), U16(0)),
+                 Chunk3DS(CHUNK_FACEMATLIST, "skin"sv, U16(2), U16(1), U16(7)));  // 7 names no face
     const Bytes object =
         Chunk3DS(CHUNK_OBJECTBLOCK, "tri"sv,
                  Chunk3DS(CHUNK_TRIMESH,
@@ -540,9 +543,14 @@ TEST_F(ModelLoadTest, The3DSReadersPaintPlaceAndNameAsTheFileSays) {
         TGlobal3D::Loader_3DS2 = 0;
         const auto split = LoadAnimMesh(path);
         ASSERT_TRUE(split);
-        ASSERT_EQ(CountChildren(split), 2);
-        const auto blue = GetSurface(std::dynamic_pointer_cast<TMesh>(GetChild(split, 1)), 1);
-        const auto skin = GetSurface(std::dynamic_pointer_cast<TMesh>(GetChild(split, 2)), 1);
+        // The object's own mesh keeps the face of no list, unpainted.
+        ASSERT_EQ(CountChildren(split), 3);
+        const auto rest = GetSurface(std::dynamic_pointer_cast<TMesh>(GetChild(split, 1)), 1);
+        EXPECT_EQ(CountTriangles(rest), 1);
+        EXPECT_EQ(CountVertices(rest), 3);
+        EXPECT_FALSE(BrushOf(rest).textured);
+        const auto blue = GetSurface(std::dynamic_pointer_cast<TMesh>(GetChild(split, 2)), 1);
+        const auto skin = GetSurface(std::dynamic_pointer_cast<TMesh>(GetChild(split, 3)), 1);
         EXPECT_EQ(EntityName(GetChild(split, 1)), "tri");
         EXPECT_EQ(Positions(blue), expected);
         EXPECT_EQ(CountTriangles(skin), 1);
@@ -564,8 +572,12 @@ TEST_F(ModelLoadTest, The3DSReadersPaintPlaceAndNameAsTheFileSays) {
         ASSERT_EQ(CountSurfaces(mesh), 1);
         const auto surface = GetSurface(mesh, 1);
         EXPECT_EQ(Positions(surface), expected);
-        EXPECT_EQ(CountTriangles(surface), 2);
+        EXPECT_EQ(CountTriangles(surface), 3);
         EXPECT_TRUE(BrushOf(surface).textured);  // The last list's material.
+        // A map parameter before the file name reaches the texture.
+        const auto brush = GetSurfaceBrush(surface);
+        EXPECT_FLOAT_EQ(*GetBrushTexture(brush)->u_scale, 2);
+        FreeBrush(brush);
         EXPECT_FLOAT_EQ(VertexAlpha(surface, 0), 1);
         FreeEntity(whole);
     }
