@@ -598,10 +598,21 @@ TEST_F(ModelLoadTest, A3DSFileOfTheWrongLengthIsRefusedAndOneWithoutEditorIsAnEm
         }
         const auto root = LoadAnimMesh(bare);
         ASSERT_TRUE(root);
+        EXPECT_EQ(EntityClass(root), "Mesh");
         EXPECT_EQ(EntityName(root), "ROOT");
         EXPECT_EQ(CountChildren(root), 0);
         FreeEntity(root);
     }
+    // The readers open a URL of their own too.
+    const std::string missing = folder.PathOf("none.3ds");
+    CapturedLog log;
+    EXPECT_FALSE(T3DS::Load3DS(missing, nullptr));
+    EXPECT_FALSE(T3DS2::LoadAnim3DS(missing, nullptr));
+    const auto direct = T3DS2::LoadAnim3DS(folder.PathOf("model.3ds"), nullptr);
+    ASSERT_TRUE(direct);
+    EXPECT_EQ(Summarise(direct).triangles, 24);
+    EXPECT_THAT(log.lines,
+                ElementsAre(" Invalid 3DS stream: " + missing, " Invalid 3DS stream: " + missing));
 }
 
 }  // namespace
