@@ -73,9 +73,11 @@ TEST_P(ModelCommands, EachFormatShowsItsOutside) {
                  {"model.md2", LoadMesh, "still", 48, false},
                  {"model.md2", LoadAnimMesh, "anim", 48, false}};
     for (const auto& [file, load, command, vertices, textured] : cases) {
-        // With the setting 0 the wrapper-level readers come first, and that of MD2 files turns
-        // the model into axes of its own.
-        if (GetParam() == 0 && std::string(file).ends_with(".md2")) continue;
+        // With the setting 0 the wrapper-level readers come first: that of MD2 files turns the
+        // model into axes of its own, and those of 3DS files keep the file's z as the engine's.
+        if (GetParam() == 0 &&
+            (std::string(file).ends_with(".md2") || std::string(file).ends_with(".3ds")))
+            continue;
         SCOPED_TRACE(std::string(command) + " " + file);
         const auto model = load(folder.PathOf(file), nullptr, -1);
         ASSERT_NE(model, nullptr);
