@@ -583,6 +583,28 @@ TEST_F(ModelLoadTest, The3DSReadersPaintPlaceAndNameAsTheFileSays) {
     }
 }
 
+TEST_F(ModelLoadTest, The3DSReadersLoadTexturesWithTheFlagsTheyAreGiven) {
+    const std::string path = folder.Write("tri.3ds", ScaledTriangle3DS());
+    MeshTextureFlags(1);
+    for (const int reader : {0, 1}) {
+        TGlobal3D::Loader_3DS2 = reader;
+        // The world's texture filter adds flags 1 and 8 to every texture; 4 comes only from here.
+        for (const auto& [flags, masked] : {std::pair{-1, false}, std::pair{4, true}}) {
+            SCOPED_TRACE(testing::Message() << reader << " " << flags);
+            const auto model = LoadMesh(path, nullptr, flags);
+            ASSERT_TRUE(model);
+            const auto skin = SurfacesOfColor(model, 255, 255, 255);
+            ASSERT_FALSE(skin.empty());
+            const auto brush = GetSurfaceBrush(skin.back());
+            const auto texture = GetBrushTexture(brush);
+            ASSERT_TRUE(texture);
+            EXPECT_EQ((*texture->flags & 4) != 0, masked);
+            FreeBrush(brush);
+            FreeEntity(model);
+        }
+    }
+}
+
 TEST_F(ModelLoadTest, A3DSFileOfTheWrongLengthIsRefusedAndOneWithoutEditorIsAnEmptyRoot) {
     Bytes longer = Make3DSFile(AsymmetricModel());
     longer.push_back(0);
