@@ -62,6 +62,7 @@
 
 #include "engine/commands/wrappers/shadow/shadow_object.h"
 #include "engine/commands/wrappers/shadow/stencil.h"
+#include "engine/commands/wrappers/special/isosurface.h"
 #include "engine/commands/wrappers/special/particles.h"
 #include "engine/commands/wrappers/special/terrain.h"
 #include "engine/commands/wrappers/special/voxel_sprite.h"
@@ -860,6 +861,22 @@ int OctreeMesh(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, f
                float near_distance = 0, float far_distance = 1000);
 
 // ---- Fluids and blobs ----
+
+// A fluid's surface is rebuilt at every render where its field equals its threshold (0.5 at
+// first), finer near the camera. The field is the sum over its blobs of charge / distance², or a
+// caller's grid or function. Copies of a fluid are plain meshes.
+std::shared_ptr<TFluid> CreateFluid();
+/// A charge in the fluid's field; Null when `fluid` is no fluid.
+std::shared_ptr<TBlob> CreateBlob(Handle<TFluid> fluid, float charge,
+                                  Handle<TEntity> parent = nullptr);
+/// The field becomes the caller's grid, x fastest, then y, then z, one cell to a unit of the
+/// fluid's space, sampled trilinearly and 0 beyond it. `grid` is its first float; the grid must
+/// outlive the renders. Gives 0.
+int FluidArray(Handle<TFluid> fluid, const float& grid, int width, int height, int depth);
+/// The field becomes `function`, called during `RenderWorld`. Gives 0.
+int FluidFunction(Handle<TFluid> fluid, TFluid::FieldFunction function);
+/// Gives 0.
+int FluidThreshold(Handle<TFluid> fluid, float threshold);
 
 // ---- Voxel sprites ----
 

@@ -30,7 +30,9 @@ struct Quaternion;
 struct TextureCut;
 struct Vector;
 
-// Particles and voxel sprites.
+// Isosurfaces, particles and voxel sprites.
+class Blob;
+class Fluid;
 class ParticleBatch;
 class ParticleEmitter;
 class VoxelSprite;

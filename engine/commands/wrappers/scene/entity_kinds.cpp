@@ -9,6 +9,7 @@
 #include "engine/commands/wrappers/scene/camera.h"
 #include "engine/commands/wrappers/scene/light.h"
 #include "engine/commands/wrappers/scene/pivot.h"
+#include "engine/commands/wrappers/special/isosurface.h"
 #include "engine/commands/wrappers/special/particles.h"
 #include "engine/commands/wrappers/special/terrain.h"
 #include "engine/commands/wrappers/special/voxel_sprite.h"
@@ -18,6 +19,8 @@
 #include "engine/core/scene/pivot.h"
 #include "engine/geometry/mesh/mesh.h"
 #include "engine/geometry/mesh/sprite.h"
+#include "engine/special/isosurface/blob.h"
+#include "engine/special/isosurface/fluid.h"
 #include "engine/special/particles/particle_batch.h"
 #include "engine/special/particles/particle_emitter.h"
 #include "engine/special/voxel/voxel_sprite.h"
@@ -39,6 +42,8 @@ constexpr Kind kKind = {
 /// The first match wins, so a class stands before its base.
 constexpr Kind kKinds[] = {
     // Special entities.
+    kKind<engine::Fluid, TFluid>,                      //
+    kKind<engine::Blob, TBlob>,                        //
     kKind<engine::ParticleBatch, TParticleBatch>,      //
     kKind<engine::ParticleEmitter, TParticleEmitter>,  //
     kKind<engine::VoxelSprite, TVoxelSprite>,          //
