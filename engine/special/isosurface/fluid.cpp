@@ -61,6 +61,11 @@ Fluid* Fluid::CreateFluid() {
     return fluid;
 }
 
+Fluid::~Fluid() {
+    for (Blob* blob : blob_list) blob->fluid = nullptr;
+    if (engine::FieldArray* const grid = field_array) grid->FreeEntity();
+}
+
 void Fluid::FluidArray(const float* grid, int width, int height, int depth) {
     if (engine::FieldArray* const old = field_array) old->FreeEntity();
     field_array = engine::FieldArray::MakeFieldArray(grid, width, height, depth);

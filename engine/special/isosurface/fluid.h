@@ -32,6 +32,9 @@ public:
     /// Under the scene root.
     static Fluid* CreateFluid();
 
+    /// Its blobs stay, without a fluid; its field array goes.
+    ~Fluid() override;
+
     /// The function becomes the field; the mode stays.
     void FluidFunction(FieldFunction function) { field_function = function; }
     /// The caller's grid becomes the field; it must outlive the renders that read it.

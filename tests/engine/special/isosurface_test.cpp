@@ -231,6 +231,14 @@ TEST_F(Fluids, MergeTwoBlobsAsTheyApproach) {
     right->FreeEntity();
     RenderWorld();
     EXPECT_EQ(fluid->surf_list.front()->no_verts, 0);
+
+    // Blobs outlive their fluid harmlessly, also those below it in the tree.
+    Blob* const kept = Blob::CreateBlob(fluid, 1);
+    Blob::CreateBlob(fluid, 1, fluid);
+    fluid->FluidArray(nullptr, 1, 1, 1);
+    fluid->FreeEntity();
+    EXPECT_EQ(kept->fluid, nullptr);
+    kept->FreeEntity();
 }
 
 TEST_F(Fluids, SampleGridsTrilinearlyWithZeroBeyondThem) {
