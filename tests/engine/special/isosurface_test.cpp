@@ -262,7 +262,7 @@ TEST_F(Fluids, SampleGridsTrilinearlyWithZeroBeyondThem) {
 TEST_F(Fluids, ShadeFlatWhenAskedAndNeverGiveNaN) {
     camera->CameraRange(1, 30);
     Fluid* const fluid = Fluid::CreateFluid();
-    // A blob at a lattice point puts it at the blob's centre.
+    // On the planes that divide the cubes, so that samples fall on the blob's axis.
     Blob::CreateBlob(fluid, 1)->PositionEntity(0, 0, 4);
     fluid->EntityFX(4);
     RenderWorld();
@@ -276,7 +276,10 @@ TEST_F(Fluids, ShadeFlatWhenAskedAndNeverGiveNaN) {
             EXPECT_TRUE(std::isfinite(surface.vert_norm[3 * t + k]));
         }
     }
-    EXPECT_TRUE(std::isfinite(fluid->FaceValue(0.5f, 0.5f, 0, 1)));
+    // At the blob's centre, and with a corner on the threshold.
+    Fluid::SampleBlobs(fluid->blob_list);
+    EXPECT_TRUE(std::isfinite(Fluid::BlobFieldFunction(0, 0, 4)));
+    EXPECT_FLOAT_EQ(fluid->FaceValue(0.5f, 0, 0, 0), 0.125f);  // Their mean.
 }
 
 TEST_F(Fluids, RefineNearTheCameraAndDropWhatItCannotSee) {
