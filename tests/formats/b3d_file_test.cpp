@@ -48,8 +48,8 @@ TEST(B3DFile, HoldsHierarchyMaterialsAndTrimmedSurfaces) {
 
     const B3DSurface& skin = file.nodes[0].mesh->surfaces.at(1);
     EXPECT_EQ(skin.brush_id, 1);
-    EXPECT_THAT(skin.piece.vertices, ElementsAre(16, 17, 18, 19, 20, 21, 22, 23));
-    EXPECT_EQ(skin.piece.triangles.at(1), (Triangle16{0, 2, 3}));
+    EXPECT_THAT(skin.section.vertices, ElementsAre(16, 17, 18, 19, 20, 21, 22, 23));
+    EXPECT_EQ(skin.section.triangles.at(1), (Triangle16{0, 2, 3}));
     const B3DVertex& corner = file.vertex_lists[skin.vertex_list].vertices[22];
     EXPECT_EQ(corner.position, (Float3{3, 1, 2}));
     EXPECT_EQ(corner.normal, (Float3{0, 0, 1}));
@@ -76,7 +76,7 @@ TEST(B3DFile, KeepsItsPlaceInUntidyChunks) {
     EXPECT_THAT(vertices.at(0).tex_coords, ElementsAre(Float2{1, 2}, Float2{5, 6}));
     EXPECT_EQ(vertices.at(1).position, (Float3{9, 9, 9}));
     ASSERT_THAT(file.nodes[0].mesh->surfaces, SizeIs(1));
-    EXPECT_THAT(file.nodes[0].mesh->surfaces[0].piece.triangles,
+    EXPECT_THAT(file.nodes[0].mesh->surfaces[0].section.triangles,
                 ElementsAre(Triangle16{0, 1, 0}, Triangle16{1, 1, 0}));
 }
 
@@ -122,7 +122,7 @@ TEST(B3DFile, SplitsAMeshThatOneSurfaceCannotHold) {
     const B3DFile file = ParseB3DFile(MakeB3DFile(GridModel(260, 260)));
     const auto& surfaces = file.nodes.at(0).mesh->surfaces;
     ASSERT_THAT(surfaces, SizeIs(2));
-    EXPECT_EQ(surfaces[0].piece.triangles.size() + surfaces[1].piece.triangles.size(),
+    EXPECT_EQ(surfaces[0].section.triangles.size() + surfaces[1].section.triangles.size(),
               2u * 259 * 259);
     EXPECT_EQ(surfaces[1].brush_id, 0);
 }
@@ -145,8 +145,8 @@ TEST(B3DFile, BoundsWhatASmallFileCanAskFor) {
     Bytes wide_triangles;
     for (int i = 0; i < 1000; ++i) Append(wide_triangles, B3DChunk("TRIS", i, 0, 1, 59'999));
     const B3DFile file = Parse(Node("", Mesh(60'000, wide_triangles)));
-    EXPECT_EQ(file.nodes[0].mesh->surfaces.front().piece.vertices.size(), 60'000u);
-    EXPECT_EQ(file.nodes[0].mesh->surfaces.back().piece.vertices.size(), 3u);
+    EXPECT_EQ(file.nodes[0].mesh->surfaces.front().section.vertices.size(), 60'000u);
+    EXPECT_EQ(file.nodes[0].mesh->surfaces.back().section.vertices.size(), 3u);
 }
 
 }  // namespace

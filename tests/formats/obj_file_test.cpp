@@ -85,18 +85,18 @@ TEST(CornerMerger, SharesEqualCornersWithinAGroup) {
     merger.AddTriangles(first, Corners{{1}, {2, 2, 1}, {3, 1, 0}});
     merger.Resume(first, 4);
     merger.AddTriangles(first, triangle);
-    EXPECT_THAT(merger.pieces(first).at(0).triangles,
+    EXPECT_THAT(merger.sections(first).at(0).triangles,
                 ElementsAre(Triangle16{0, 1, 2}, Triangle16{0, 3, 2}, Triangle16{4, 5, 6}));
-    EXPECT_THAT(merger.pieces(second).at(0).triangles, ElementsAre(Triangle16{0, 1, 0}));
+    EXPECT_THAT(merger.sections(second).at(0).triangles, ElementsAre(Triangle16{0, 1, 0}));
 }
 
-TEST(CornerMerger, GoesOnInAFurtherPieceWhenOneIsFull) {
+TEST(CornerMerger, GoesOnInAFurtherSectionWhenOneIsFull) {
     const ObjFile file = ParseObjFile(MakeObjFile(GridModel(260, 260)));
     CornerMerger merger(file);
     merger.AddTriangles(merger.AddGroup(), file.corners);
-    ASSERT_THAT(merger.pieces(0), SizeIs(2));
+    ASSERT_THAT(merger.sections(0), SizeIs(2));
     Corners rejoined;
-    for (const auto& [vertices, triangles] : merger.pieces(0)) {
+    for (const auto& [vertices, triangles] : merger.sections(0)) {
         EXPECT_LE(vertices.size(), kMaxSurfaceVertices);
         for (const Triangle16& corners : triangles) {
             for (const std::size_t corner : corners) rejoined.push_back(vertices.at(corner));

@@ -54,7 +54,7 @@ TEST(XFile, ReadsUntidyText) {
     EXPECT_EQ(file.meshes[0].vertices.at(0).position, (Float3{0.1f, 2, 3}));
     EXPECT_EQ(file.meshes[0].vertices.at(1).position, (Float3{0, -10, 0}));
     EXPECT_FALSE(file.meshes[0].has_normals);
-    EXPECT_THAT(file.meshes[0].surfaces.at(0).piece.vertices, ElementsAre(0, 1, 2));
+    EXPECT_THAT(file.meshes[0].surfaces.at(0).section.vertices, ElementsAre(0, 1, 2));
     EXPECT_THAT(file.meshes[1].vertices, SizeIs(1));
 }
 
@@ -88,7 +88,7 @@ TEST(XFile, GivesEveryTriangleOfAFaceItsMaterial) {
         }
         Material Late { 0;0;1;1;; })");
     const auto vertices = [](const std::vector<std::uint32_t>& numbers) {
-        return Field(&SurfacePiece::vertices, numbers);
+        return Field(&SurfaceSection::vertices, numbers);
     };
     EXPECT_THAT(
         file.meshes.at(0).surfaces,
@@ -106,7 +106,7 @@ TEST(XFile, CopiesAVertexThatIsUsedWithDifferentNormals) {
     ASSERT_THAT(mesh.vertices, SizeIs(4));
     EXPECT_THAT(mesh.vertices[3],
                 FieldsAre(Float3{3, 0, 0}, Float3{0, 1, 0}, Float2{0.25f, 0.75f}));
-    EXPECT_THAT(mesh.surfaces.at(0).piece.triangles,
+    EXPECT_THAT(mesh.surfaces.at(0).section.triangles,
                 ElementsAre(Triangle16{0, 1, 2}, Triangle16{3, 1, 0}));
 }
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/loaders/formats/3ds/3ds_chunk_ids.h"
-#include "engine/loaders/formats/surface_piece.h"
+#include "engine/loaders/formats/surface_section.h"
 #include "tests/models/model_files.h"
 
 namespace lumora::test {
@@ -61,12 +61,13 @@ Bytes ObjectChunk(const TestModel& model, const Part& part) {
 /// Some triangles of a part, few enough for one object, with just their vertices.
 Part Excerpt(const Part& part, const TestModel::FaceGroup& group,
              std::span<const Triangle> triangles) {
-    const formats::SurfacePiece piece = formats::SplitIntoPieces(triangles).front();
+    const formats::SurfaceSection section = formats::SplitIntoSections(triangles).front();
     Part excerpt{part.name, part.parent, part.position, {}, {{group.material, {}}}};
-    for (const std::uint32_t vertex : piece.vertices) {
+    for (const std::uint32_t vertex : section.vertices) {
         excerpt.vertices.push_back(part.vertices[vertex]);
     }
-    for (const auto& [a, b, c] : piece.triangles) excerpt.groups[0].triangles.push_back({a, b, c});
+    for (const auto& [a, b, c] : section.triangles)
+        excerpt.groups[0].triangles.push_back({a, b, c});
     return excerpt;
 }
 

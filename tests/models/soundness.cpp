@@ -35,17 +35,18 @@ void ExpectBelow(const auto& indices, std::size_t size) {
     for (const std::size_t index : indices) Expect(index < size, "indices are in range");
 }
 
-void CheckPiece(const auto& piece) {
-    Expect(piece.vertices.size() <= kMaxSurfaceVertices, "a piece fits a surface");
-    for (const Triangle16& corners : piece.triangles) ExpectBelow(corners, piece.vertices.size());
+void CheckSection(const auto& section) {
+    Expect(section.vertices.size() <= kMaxSurfaceVertices, "a section fits a surface");
+    for (const Triangle16& corners : section.triangles)
+        ExpectBelow(corners, section.vertices.size());
 }
 
 void Check(const B3DFile& file, const B3DMesh& mesh) {
     for (const B3DSurface& surface : mesh.surfaces) {
-        CheckPiece(surface.piece);
-        ExpectBelow(surface.piece.vertices,
+        CheckSection(surface.section);
+        ExpectBelow(surface.section.vertices,
                     file.vertex_lists.at(surface.vertex_list).vertices.size());
-        if (mesh.frames) ExpectBelow(surface.piece.vertices, mesh.influences.size());
+        if (mesh.frames) ExpectBelow(surface.section.vertices, mesh.influences.size());
     }
     for (const B3DInfluences& influences : mesh.influences) {
         ExpectBelow(influences.bones, mesh.bone_count + 1);
@@ -111,9 +112,9 @@ void Check(const MD2File& file) {
 void Check(const XFile& file) {
     for (const XMesh& mesh : file.meshes) {
         for (const XVertex& v : mesh.vertices) ExpectFinite(v.position, v.normal, v.tex_coords);
-        for (const auto& [material, piece] : mesh.surfaces) {
-            CheckPiece(piece);
-            ExpectBelow(piece.vertices, mesh.vertices.size());
+        for (const auto& [material, section] : mesh.surfaces) {
+            CheckSection(section);
+            ExpectBelow(section.vertices, mesh.vertices.size());
             Expect(!material || *material < file.materials.size(), "materials exist");
         }
     }
@@ -138,7 +139,7 @@ void Check(const ObjFile& file) {
         merger.AddTriangles(group, file.CornersOf(statement));
     }
     for (std::size_t i = 0; i <= group; ++i) {
-        for (const ObjPiece& piece : merger.pieces(i)) CheckPiece(piece);
+        for (const ObjSection& section : merger.sections(i)) CheckSection(section);
     }
 }
 

@@ -56,13 +56,13 @@ void AddVertex3DS(const Mesh3DS& object, Surface& surface, int index, std::uint3
     for (int set = 0; set < 2; ++set) surface.VertexTexCoords(index, uv[0], -uv[1], 0, set);
 }
 
-void AddPieces(Mesh& mesh, const Mesh3DS& object, const std::vector<SurfacePiece>& pieces,
-               const Brush* paint) {
-    for (const SurfacePiece& piece : pieces) {
-        if (piece.triangles.empty()) continue;
-        Surface& surface = native::AddPiece(mesh, piece, [&](Surface& s, int i, std::uint32_t v) {
-            AddVertex3DS(object, s, i, v);
-        });
+void AddSections(Mesh& mesh, const Mesh3DS& object, const std::vector<SurfaceSection>& sections,
+                 const Brush* paint) {
+    for (const SurfaceSection& section : sections) {
+        if (section.triangles.empty()) continue;
+        Surface& surface = native::AddSection(
+            mesh, section,
+            [&](Surface& s, int i, std::uint32_t v) { AddVertex3DS(object, s, i, v); });
         if (paint) surface.PaintSurface(*paint);
     }
 }
@@ -71,15 +71,15 @@ void AddObject(Mesh& mesh, const Mesh3DS& object, const std::vector<Brush>& brus
     // The object's own surface keeps all its vertices when they fit, as the file numbers them.
     const std::vector<Triangle> unpainted = UnpaintedFacesOf(object);
     const bool fits = object.vertices.size() <= kMaxSurfaceVertices;
-    AddPieces(mesh, object,
-              fits ? std::vector{PieceOfRange(unpainted, 0,
-                                              static_cast<std::uint32_t>(object.vertices.size()))}
-                   : SplitIntoPieces(unpainted),
-              nullptr);
+    AddSections(mesh, object,
+                fits ? std::vector{SectionOfRange(
+                           unpainted, 0, static_cast<std::uint32_t>(object.vertices.size()))}
+                     : SplitIntoSections(unpainted),
+                nullptr);
     for (const FaceGroup3DS& group : object.groups) {
         if (!group.first_material) continue;
-        AddPieces(mesh, object, SplitIntoUnsharedPieces(FacesOf(object, group)),
-                  &brushes[*group.first_material]);
+        AddSections(mesh, object, SplitIntoUnsharedSections(FacesOf(object, group)),
+                    &brushes[*group.first_material]);
     }
 }
 

@@ -144,8 +144,8 @@ private:
         if (const Brush* const paint = BrushOf(data.brush_id)) mesh.PaintEntity(*paint);
         for (const B3DSurface& part : data.surfaces) {
             const B3DVertexList& list = file_.vertex_lists[part.vertex_list];
-            Surface& surface = native::AddPiece(
-                mesh, part.piece, [&](Surface& s, int index, std::uint32_t source) {
+            Surface& surface = native::AddSection(
+                mesh, part.section, [&](Surface& s, int index, std::uint32_t source) {
                     const B3DVertex& v = list.vertices[source];
                     s.SetPosition(index, {v.position[0], v.position[1], v.position[2]});
                     s.SetNormal(index, {v.normal[0], v.normal[1], v.normal[2]});
@@ -158,7 +158,7 @@ private:
                 });
             if (const Brush* const paint = BrushOf(part.brush_id)) surface.PaintSurface(*paint);
             if ((list.flags & B3DVertexList::kHasNormals) == 0) surface.UpdateNormals();
-            if (data.frames) AddSkin(mesh, surface, part.piece, data.influences);
+            if (data.frames) AddSkin(mesh, surface, part.section, data.influences);
         }
         if (data.frames) {
             mesh.anim = Bits(AnimKind::kBones);
@@ -169,7 +169,7 @@ private:
         mesh.MarkShapeChanged();
     }
 
-    static void AddSkin(Mesh& mesh, const Surface& base, const SurfacePiece& piece,
+    static void AddSkin(Mesh& mesh, const Surface& base, const SurfaceSection& section,
                         const std::vector<B3DInfluences>& influences) {
         std::shared_ptr<Surface> pose = base.ClonePositions();
         pose->vmin = base.vmin;
@@ -183,11 +183,11 @@ private:
         for (std::size_t slot = 0; slot < slots.size(); ++slot) {
             auto& bones = (*pose).*slots[slot].first;
             auto& weights = (*pose).*slots[slot].second;
-            bones.assign(piece.vertices.size() + 1, 0);
-            weights.assign(piece.vertices.size() + 1, 0);
-            for (std::size_t i = 0; i < piece.vertices.size(); ++i) {
-                if (piece.vertices[i] >= influences.size()) continue;
-                const B3DInfluences& on_vertex = influences[piece.vertices[i]];
+            bones.assign(section.vertices.size() + 1, 0);
+            weights.assign(section.vertices.size() + 1, 0);
+            for (std::size_t i = 0; i < section.vertices.size(); ++i) {
+                if (section.vertices[i] >= influences.size()) continue;
+                const B3DInfluences& on_vertex = influences[section.vertices[i]];
                 bones[i] = on_vertex.bones[slot];
                 weights[i] = on_vertex.weights[slot];
             }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/loaders/formats/surface_piece.h"
+#include "engine/loaders/formats/surface_section.h"
 
 namespace lumora::engine {
 
@@ -15,7 +15,7 @@ class Surface;
 class Texture;
 
 /// What the engine's model readers share: how they open a model, find its textures and turn the
-/// parsers' pieces into surfaces.
+/// parsers' sections into surfaces.
 namespace native {
 
 /// An opened model file: its bytes and the folder that its textures are looked for in.
@@ -35,13 +35,13 @@ std::optional<ModelFile> ReadModelFile(std::string name);
 Texture* LoadModelTexture(const ModelFile& model, const std::string& name, int flags,
                           Texture* record = nullptr);
 
-/// A new surface of `mesh` with the piece's vertices and triangles. `describe(Surface&, int index,
-/// std::uint32_t source)` gives the vertex `index` its values from the file's vertex `source`;
-/// it runs after `AddVertex` has made the vertex white, without normal, at the origin. Corners are
-/// given in the file's order; with `reverse_corners` last corner first.
+/// A new surface of `mesh` with the section's vertices and triangles. `describe(Surface&, int
+/// index, std::uint32_t source)` gives the vertex `index` its values from the file's vertex
+/// `source`; it runs after `AddVertex` has made the vertex white, without normal, at the origin.
+/// Corners are given in the file's order; with `reverse_corners` last corner first.
 template <class Describe>
-Surface& AddPiece(Mesh& mesh, const formats::SurfacePiece& piece, const Describe& describe,
-                  bool reverse_corners = false);
+Surface& AddSection(Mesh& mesh, const formats::SurfaceSection& section, const Describe& describe,
+                    bool reverse_corners = false);
 
 }  // namespace native
 }  // namespace lumora::engine

@@ -8,22 +8,22 @@
 namespace lumora::engine::native {
 
 template <class Describe>
-Surface& AddPiece(Mesh& mesh, const formats::SurfacePiece& piece, const Describe& describe,
-                  bool reverse_corners) {
+Surface& AddSection(Mesh& mesh, const formats::SurfaceSection& section, const Describe& describe,
+                    bool reverse_corners) {
     Surface& surface = *mesh.CreateSurface();
-    for (std::size_t i = 0; i < piece.vertices.size(); ++i) {
+    for (std::size_t i = 0; i < section.vertices.size(); ++i) {
         const int index = surface.AddVertex(0, 0, 0);
-        describe(surface, index, piece.vertices[i]);
+        describe(surface, index, section.vertices[i]);
     }
-    for (const formats::Triangle16& corners : piece.triangles) {
+    for (const formats::Triangle16& corners : section.triangles) {
         if (reverse_corners) {
             surface.AddTriangle(corners[2], corners[1], corners[0]);
         } else {
             surface.AddTriangle(corners[0], corners[1], corners[2]);
         }
     }
-    if (!piece.vertices.empty()) {
-        const auto [low, high] = std::ranges::minmax(piece.vertices);
+    if (!section.vertices.empty()) {
+        const auto [low, high] = std::ranges::minmax(section.vertices);
         surface.vmin = static_cast<int>(low);
         surface.vmax = static_cast<int>(high);
     }

@@ -53,8 +53,8 @@ Mesh* LoadXFile(const native::ModelFile& model, Entity* parent) {
     Mesh* const mesh = Mesh::CreateMesh(parent);
     for (const XMesh& data : parsed.meshes) {
         for (const XSurface& part : data.surfaces) {
-            Surface& surface = native::AddPiece(
-                *mesh, part.piece, [&](Surface& s, int index, std::uint32_t source) {
+            Surface& surface = native::AddSection(
+                *mesh, part.section, [&](Surface& s, int index, std::uint32_t source) {
                     const XVertex& v = data.vertices[source];
                     s.SetPosition(index, {v.position[0], v.position[1], v.position[2]});
                     s.SetNormal(index, {v.normal[0], v.normal[1], v.normal[2]});

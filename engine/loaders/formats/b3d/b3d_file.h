@@ -10,7 +10,7 @@
 #include "engine/loaders/formats/b3d/b3d_tags.h"
 #include "engine/loaders/formats/byte_reader.h"
 #include "engine/loaders/formats/model_data.h"
-#include "engine/loaders/formats/surface_piece.h"
+#include "engine/loaders/formats/surface_section.h"
 
 namespace lumora::formats {
 
@@ -68,7 +68,7 @@ struct B3DSurface {
     std::size_t vertex_list = 0;  ///< Indexes `B3DFile::vertex_lists`.
     /// Its vertices index that list. They are the whole range from the lowest to the highest
     /// number used; only where that would be too many are they just the ones used.
-    SurfacePiece piece;
+    SurfaceSection section;
 };
 
 /// The four largest weights on a vertex, in falling order and not rescaled.
@@ -83,7 +83,7 @@ struct B3DMesh {
     /// The frame count of the ANIM chunk that applies to this mesh; none when it is static.
     std::optional<int> frames;
     int bone_count = 0;
-    /// Indexed by the numbers in any surface's `piece.vertices`; empty for a static mesh.
+    /// Indexed by the numbers in any surface's `section.vertices`; empty for a static mesh.
     std::vector<B3DInfluences> influences;
 };
 

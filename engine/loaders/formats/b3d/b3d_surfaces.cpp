@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/loaders/formats/surface_piece.h"
+#include "engine/loaders/formats/surface_section.h"
 
 namespace lumora::formats {
 namespace {
@@ -13,8 +13,8 @@ namespace {
 /// many vertices beyond what their triangles could use, the rest get only the ones they do use.
 constexpr std::size_t kSpareVertexBudget = 1'048'576;
 
-std::vector<SurfacePiece> PiecesOf(std::span<const Triangle> triangles, std::size_t& budget) {
-    if (triangles.empty()) return {SurfacePiece{}};
+std::vector<SurfaceSection> SectionsOf(std::span<const Triangle> triangles, std::size_t& budget) {
+    if (triangles.empty()) return {SurfaceSection{}};
     std::uint32_t vmin = triangles[0][0];
     std::uint32_t vmax = vmin;
     for (const Triangle& corners : triangles) {
@@ -24,9 +24,9 @@ std::vector<SurfacePiece> PiecesOf(std::span<const Triangle> triangles, std::siz
     const std::uint32_t count = vmax - vmin + 1;
     const std::size_t corner_count = triangles.size() * triangles[0].size();
     const std::size_t spare = count - std::min<std::size_t>(count, corner_count);
-    if (count > kMaxSurfaceVertices || spare > budget) return SplitIntoPieces(triangles);
+    if (count > kMaxSurfaceVertices || spare > budget) return SplitIntoSections(triangles);
     budget -= spare;
-    return {PieceOfRange(triangles, vmin, count)};
+    return {SectionOfRange(triangles, vmin, count)};
 }
 
 }  // namespace
@@ -34,9 +34,9 @@ std::vector<SurfacePiece> PiecesOf(std::span<const Triangle> triangles, std::siz
 void AddB3DSurfaces(std::span<const B3DTriangleRun> runs, B3DFile& file) {
     std::size_t budget = kSpareVertexBudget;
     for (const B3DTriangleRun& run : runs) {
-        for (SurfacePiece& piece : PiecesOf(run.triangles, budget)) {
+        for (SurfaceSection& section : SectionsOf(run.triangles, budget)) {
             file.nodes[run.node].mesh->surfaces.push_back(
-                {run.brush_id, run.vertex_list, std::move(piece)});
+                {run.brush_id, run.vertex_list, std::move(section)});
         }
     }
 }

@@ -7,7 +7,7 @@
 
 #include "engine/loaders/formats/byte_reader.h"
 #include "engine/loaders/formats/model_data.h"
-#include "engine/loaders/formats/surface_piece.h"
+#include "engine/loaders/formats/surface_section.h"
 
 namespace lumora::formats {
 
@@ -25,7 +25,7 @@ struct XVertex {
 
 struct XSurface {
     std::optional<std::size_t> material;  ///< Indexes `XFile::materials`.
-    SurfacePiece piece;                   ///< Its vertices index `XMesh::vertices`.
+    SurfaceSection section;               ///< Its vertices index `XMesh::vertices`.
 };
 
 /// A Mesh block, with the matrices of its frames already applied to positions and normals.

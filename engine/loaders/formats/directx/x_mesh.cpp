@@ -145,17 +145,18 @@ VertexSplitter<Float3> SortFaces(std::span<const Numbers> faces, std::size_t ver
     return splitter;
 }
 
-void AddSurfaces(std::vector<SurfacePiece> pieces, std::optional<std::size_t> material,
+void AddSurfaces(std::vector<SurfaceSection> sections, std::optional<std::size_t> material,
                  XMesh& mesh) {
-    for (SurfacePiece& piece : pieces) mesh.surfaces.push_back({material, std::move(piece)});
+    for (SurfaceSection& section : sections)
+        mesh.surfaces.push_back({material, std::move(section)});
 }
 
 void AddUnpaintedSurfaces(std::span<const Triangle> triangles, XMesh& mesh) {
     if (mesh.vertices.size() > kMaxSurfaceVertices) {
-        AddSurfaces(SplitIntoPieces(triangles), std::nullopt, mesh);
+        AddSurfaces(SplitIntoSections(triangles), std::nullopt, mesh);
     } else {
         const auto count = static_cast<std::uint32_t>(mesh.vertices.size());
-        mesh.surfaces.push_back({std::nullopt, PieceOfRange(triangles, 0, count)});
+        mesh.surfaces.push_back({std::nullopt, SectionOfRange(triangles, 0, count)});
     }
 }
 
@@ -185,7 +186,7 @@ XMesh XParseMesh(const XTemplate& block, const XTransform& transform,
         AddUnpaintedSurfaces(groups.unpainted(), mesh);
     }
     for (std::size_t i = 0; i < groups.painted().size(); ++i) {
-        AddSurfaces(SplitIntoUnsharedPieces(groups.painted()[i]),
+        AddSurfaces(SplitIntoUnsharedSections(groups.painted()[i]),
                     i < materials.size() ? materials[i] : std::nullopt, mesh);
     }
     return mesh;

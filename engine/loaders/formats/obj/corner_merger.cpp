@@ -26,17 +26,17 @@ void CornerMerger::AddTriangles(std::size_t group, std::span<const TFaceData> co
     Group& target = groups_[group];
     for (; corners.size() >= kCornersPerTriangle; corners = corners.subspan(kCornersPerTriangle)) {
         if (!HasRoom(target, corners.first(kCornersPerTriangle))) {
-            target.pieces.emplace_back();
+            target.sections.emplace_back();
             target.owner = ++last_owner_;
         }
-        target.pieces.back().triangles.push_back({VertexFor(target, corners[0]),
-                                                  VertexFor(target, corners[1]),
-                                                  VertexFor(target, corners[2])});
+        target.sections.back().triangles.push_back({VertexFor(target, corners[0]),
+                                                    VertexFor(target, corners[1]),
+                                                    VertexFor(target, corners[2])});
     }
 }
 
 bool CornerMerger::HasRoom(const Group& group, std::span<const TFaceData> triangle) const {
-    const std::size_t room = kMaxSurfaceVertices - group.pieces.back().vertices.size();
+    const std::size_t room = kMaxSurfaceVertices - group.sections.back().vertices.size();
     if (room >= triangle.size()) return true;
     // A vertex that the triangle names twice may lose its cache entry between the two corners.
     const auto may_be_new = [&](const TFaceData& corner) {
@@ -49,7 +49,7 @@ bool CornerMerger::HasRoom(const Group& group, std::span<const TFaceData> triang
 std::uint16_t CornerMerger::VertexFor(Group& group, const TFaceData& corner) {
     int real = cache_.CheckVert(group.owner, corner);
     if (real <= 0) {
-        std::vector<TFaceData>& vertices = group.pieces.back().vertices;
+        std::vector<TFaceData>& vertices = group.sections.back().vertices;
         vertices.push_back(corner);
         real = static_cast<int>(vertices.size());
         cache_.SetCache(group.owner, corner, real);

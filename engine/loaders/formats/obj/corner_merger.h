@@ -12,7 +12,7 @@
 namespace lumora::formats {
 
 /// As much of a material's geometry as one surface can hold.
-struct ObjPiece {
+struct ObjSection {
     /// For each vertex of the surface, the corner that it was made from.
     std::vector<TFaceData> vertices;
     /// The corners index `vertices` and keep the file's order.
@@ -36,13 +36,15 @@ public:
     void AddTriangles(std::size_t group, std::span<const TFaceData> corners);
 
     /// At least one; more when the group needs more vertices than a surface holds.
-    const std::vector<ObjPiece>& pieces(std::size_t group) const { return groups_[group].pieces; }
+    const std::vector<ObjSection>& sections(std::size_t group) const {
+        return groups_[group].sections;
+    }
 
 private:
     struct Group {
         TVertCache::Owner owner = 0;
         std::size_t cache_size = 1;  ///< The vertex numbers below this have room in its cache.
-        std::vector<ObjPiece> pieces{1};
+        std::vector<ObjSection> sections{1};
     };
 
     bool HasRoom(const Group& group, std::span<const TFaceData> triangle) const;

@@ -14,7 +14,7 @@
 #include "engine/commands/wrappers/mesh/surface.h"
 #include "engine/commands/wrappers/world/global3d.h"
 #include "engine/loaders/formats/3ds/3ds_file.h"
-#include "engine/loaders/formats/surface_piece.h"
+#include "engine/loaders/formats/surface_section.h"
 #include "engine/loaders/wrapped/meshes/model_folder.h"
 #include "platform/io/debug_log.h"
 #include "platform/io/path.h"
@@ -124,15 +124,16 @@ int AddObjectVertex(TSurface& surface, const Mesh3DS& read, const Placement& pla
     return i;
 }
 
-/// Surfaces for `pieces`, each corner order reversed, so that faces keep their outside.
-void AddPieces(TMesh& mesh, const Mesh3DS& read, const Placement& place,
-               const std::vector<formats::SurfacePiece>& pieces, Handle<TBrush> brush) {
-    for (const formats::SurfacePiece& piece : pieces) {
-        if (piece.triangles.empty() && piece.vertices.empty()) continue;
+/// Surfaces for `sections`, each corner order reversed, so that faces keep their outside.
+void AddSections(TMesh& mesh, const Mesh3DS& read, const Placement& place,
+                 const std::vector<formats::SurfaceSection>& sections, Handle<TBrush> brush) {
+    for (const formats::SurfaceSection& section : sections) {
+        if (section.triangles.empty() && section.vertices.empty()) continue;
         const auto surface = mesh.CreateSurface(nullptr);
-        for (const std::uint32_t number : piece.vertices)
+        for (const std::uint32_t number : section.vertices)
             AddObjectVertex(*surface, read, place, number);
-        for (const formats::Triangle16& t : piece.triangles) surface->AddTriangle(t[2], t[1], t[0]);
+        for (const formats::Triangle16& t : section.triangles)
+            surface->AddTriangle(t[2], t[1], t[0]);
         if (brush) surface->PaintSurface(brush);
     }
 }
@@ -236,16 +237,17 @@ private:
         if (!unpainted.empty()) {
             const auto scratch = NewChildMesh(read.name, root);
             const auto count = static_cast<std::uint32_t>(read.vertices.size());
-            AddPieces(*scratch, read, place, {formats::PieceOfRange(unpainted, 0, count)}, nullptr);
+            AddSections(*scratch, read, place, {formats::SectionOfRange(unpainted, 0, count)},
+                        nullptr);
             FinishMesh(*scratch);
         }
         for (const formats::FaceGroup3DS& group : read.groups) {
             if (!group.first_material) continue;
             Log(" M3D_3DS_FACEMATLIST: BrushName = " + group.material_name);
             const auto mesh = NewChildMesh(read.name, root);
-            AddPieces(*mesh, read, place,
-                      formats::SplitIntoUnsharedPieces(formats::FacesOf(read, group)),
-                      brushes_[*group.first_material]);
+            AddSections(*mesh, read, place,
+                        formats::SplitIntoUnsharedSections(formats::FacesOf(read, group)),
+                        brushes_[*group.first_material]);
             FinishMesh(*mesh);
         }
     }
@@ -297,8 +299,8 @@ private:
             if (group.last_material) brush = brushes_[*group.last_material];
         }
         const auto count = static_cast<std::uint32_t>(read.vertices.size());
-        AddPieces(*mesh, read, Placement(read), {formats::PieceOfRange(read.faces, 0, count)},
-                  brush);
+        AddSections(*mesh, read, Placement(read), {formats::SectionOfRange(read.faces, 0, count)},
+                    brush);
         FinishMesh(*mesh);
     }
 

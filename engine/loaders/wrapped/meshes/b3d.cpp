@@ -153,7 +153,7 @@ private:
             const formats::B3DVertexList& list = file_.vertex_lists[part.vertex_list];
             lacks_normals |= !(list.flags & formats::B3DVertexList::kHasNormals);
             const auto surface = mesh.CreateSurface(nullptr);
-            for (const std::uint32_t number : part.piece.vertices) {
+            for (const std::uint32_t number : part.section.vertices) {
                 const formats::B3DVertex& v = list.vertices[number];
                 const int i =
                     surface->AddVertex(v.position[0], v.position[1], v.position[2], 0, 0, 0);
@@ -164,7 +164,7 @@ private:
                     surface->VertexTexCoords(i, v.tex_coords[set][0], v.tex_coords[set][1], 0, set);
                 }
             }
-            for (const formats::Triangle16& t : part.piece.triangles)
+            for (const formats::Triangle16& t : part.section.triangles)
                 surface->AddTriangle(t[0], t[1], t[2]);
             if (Has(brushes_, part.brush_id)) surface->PaintSurface(brushes_[part.brush_id]);
             if (read.frames) Pose(read, part, mesh, *surface);
@@ -184,14 +184,14 @@ private:
                      TSurface& surface) {
         const auto pose = TSurface::NewSurface();
         mesh.MeshListAdd(mesh.anim_surf_list, pose);
-        const int count = static_cast<int>(part.piece.vertices.size());
+        const int count = static_cast<int>(part.section.vertices.size());
         *pose->no_verts = count;
         pose->SurfaceFloatArrayCopy(3, &surface);
         for (int slot = 0; slot < 4; ++slot) {
             int* const bones = pose->SurfaceIntArrayResize(kBoneNumbers[slot], count + 1);
             float* const weights = pose->SurfaceFloatArrayResize(kWeights[slot], count + 1);
             for (int k = 0; k < count; ++k) {
-                const std::uint32_t number = part.piece.vertices[k];
+                const std::uint32_t number = part.section.vertices[k];
                 const bool weighted = number < read.influences.size();
                 bones[k] = weighted ? read.influences[number].bones[slot] : 0;
                 weights[k] = weighted ? read.influences[number].weights[slot] : 0;

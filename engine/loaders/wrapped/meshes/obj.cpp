@@ -71,24 +71,25 @@ struct FaceGroup {
 };
 
 /// Gives the vertices without a normal from the file those that the triangles give them.
-void ComputeMissingNormals(const formats::ObjPiece& piece, TSurface& surface) {
+void ComputeMissingNormals(const formats::ObjSection& section, TSurface& surface) {
     std::vector<formats::Float3> kept;
-    kept.reserve(piece.vertices.size());
-    for (int i = 0; i < static_cast<int>(piece.vertices.size()); ++i)
+    kept.reserve(section.vertices.size());
+    for (int i = 0; i < static_cast<int>(section.vertices.size()); ++i)
         kept.push_back({surface.VertexNX(i), surface.VertexNY(i), surface.VertexNZ(i)});
     surface.UpdateNormals();
-    for (int i = 0; i < static_cast<int>(piece.vertices.size()); ++i) {
-        if (piece.vertices[i].ni != 0) surface.VertexNormal(i, kept[i][0], kept[i][1], kept[i][2]);
+    for (int i = 0; i < static_cast<int>(section.vertices.size()); ++i) {
+        if (section.vertices[i].ni != 0)
+            surface.VertexNormal(i, kept[i][0], kept[i][1], kept[i][2]);
     }
 }
 
-/// Builds one surface from a piece of a group.
+/// Builds one surface from a section of a group.
 std::shared_ptr<TSurface> BuildSurface(const ObjFile& file, const FaceGroup& group,
-                                       const formats::ObjPiece& piece) {
+                                       const formats::ObjSection& section) {
     const auto surface = group.mesh->CreateSurface(nullptr);
     if (group.brush) surface->PaintSurface(group.brush);
     bool all_normals = true;
-    for (const formats::TFaceData& corner : piece.vertices) {
+    for (const formats::TFaceData& corner : section.vertices) {
         const formats::TObjVertex& v = file.vertices[corner.vi];
         const int index = surface->AddVertex(v.x, v.y, -v.z, 0, 0, 0);
         surface->VertexColor(index, v.r, v.g, v.b, 1);
@@ -104,9 +105,9 @@ std::shared_ptr<TSurface> BuildSurface(const ObjFile& file, const FaceGroup& gro
         }
     }
     // Last corner first, so that the side that the file shows stays in front.
-    for (const formats::Triangle16& triangle : piece.triangles)
+    for (const formats::Triangle16& triangle : section.triangles)
         surface->AddTriangle(triangle[2], triangle[1], triangle[0]);
-    if (!all_normals) ComputeMissingNormals(piece, *surface);
+    if (!all_normals) ComputeMissingNormals(section, *surface);
     return surface;
 }
 
@@ -227,10 +228,10 @@ std::shared_ptr<TMesh> TOBJ::ParseObj(platform::TStream& stream, Handle<TEntity>
     std::size_t triangles = 0, surfaces = 0;
     std::vector<std::shared_ptr<TSurface>> first_surfaces;
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        for (const formats::ObjPiece& piece : merger.pieces(g)) {
-            const auto surface = BuildSurface(file, groups[g], piece);
+        for (const formats::ObjSection& section : merger.sections(g)) {
+            const auto surface = BuildSurface(file, groups[g], section);
             if (first_surfaces.size() == g) first_surfaces.push_back(surface);
-            triangles += piece.triangles.size();
+            triangles += section.triangles.size();
             ++surfaces;
         }
     }

@@ -1,4 +1,4 @@
-#include "engine/loaders/formats/surface_piece.h"
+#include "engine/loaders/formats/surface_section.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 namespace lumora::formats {
 namespace {
 
-TEST(SurfacePiece, SplittingFillsEachPieceAndKeepsEveryTriangleInOrder) {
+TEST(SurfaceSection, SplittingFillsEachSectionAndKeepsEveryTriangleInOrder) {
     const std::vector<Triangle> triangles = test::GridModel(300, 230).parts[0].groups[0].triangles;
-    for (const auto split : {SplitIntoPieces, SplitIntoUnsharedPieces}) {
-        const std::vector<SurfacePiece> pieces = split(triangles);
-        EXPECT_EQ(pieces.size(), split == SplitIntoPieces ? 2u : 7u);
-        EXPECT_GE(pieces[0].vertices.size(), kMaxSurfaceVertices - 2);
+    for (const auto split : {SplitIntoSections, SplitIntoUnsharedSections}) {
+        const std::vector<SurfaceSection> sections = split(triangles);
+        EXPECT_EQ(sections.size(), split == SplitIntoSections ? 2u : 7u);
+        EXPECT_GE(sections[0].vertices.size(), kMaxSurfaceVertices - 2);
         std::vector<Triangle> rejoined;
-        for (const auto& [vertices, local] : pieces) {
+        for (const auto& [vertices, local] : sections) {
             EXPECT_LE(vertices.size(), kMaxSurfaceVertices);
             for (const auto& [a, b, c] : local) {
                 rejoined.push_back({vertices.at(a), vertices.at(b), vertices.at(c)});
