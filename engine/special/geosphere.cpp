@@ -1,7 +1,5 @@
 #include "engine/special/geosphere.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +11,7 @@
 #include "engine/core/io/file.h"
 #include "engine/core/world/global3d.h"
 #include "engine/geometry/shader/shader.h"
+#include "engine/special/grey_image.h"
 
 namespace lumora::engine {
 namespace {
@@ -40,25 +39,6 @@ Vector UnitDirection(float gx, float gz, float hsize) {
     }
     const float length = std::sqrt(direction.Dot(direction));
     return length > 0 ? direction / length : Vector{0, 1, 0};
-}
-
-struct GreyImage {
-    struct Free {
-        void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
-    };
-    std::unique_ptr<unsigned char, Free> pixels;
-    int width = 0;
-    int height = 0;
-};
-
-GreyImage LoadGrey(const std::string& file) {
-    GreyImage image;
-    const std::string path = File::ResourceFilePath(file);
-    if (path.empty()) return image;
-    int channels = 0;
-    image.pixels.reset(stbi_load(path.c_str(), &image.width, &image.height, &channels, 1));
-    if (!image.pixels || image.width <= 0 || image.height <= 0) image = {};
-    return image;
 }
 
 }  // namespace

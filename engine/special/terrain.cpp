@@ -1,7 +1,5 @@
 #include "engine/special/terrain.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -10,6 +8,7 @@
 #include "engine/core/io/file.h"
 #include "engine/core/world/global3d.h"
 #include "engine/geometry/shader/shader.h"
+#include "engine/special/grey_image.h"
 
 namespace lumora::engine {
 namespace {
@@ -32,25 +31,6 @@ float Side(float ax, float az, float bx, float bz, float px, float pz) {
     return (bx - ax) * (pz - az) - (bz - az) * (px - ax);
 }
 
-struct StbImage {
-    struct Free {
-        void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
-    };
-    std::unique_ptr<unsigned char, Free> pixels;
-    int width = 0;
-    int height = 0;
-};
-
-StbImage LoadGrey(const std::string& file) {
-    StbImage image;
-    const std::string path = File::ResourceFilePath(file);
-    if (path.empty()) return image;
-    int channels = 0;
-    image.pixels.reset(stbi_load(path.c_str(), &image.width, &image.height, &channels, 1));
-    if (!image.pixels || image.width <= 0 || image.height <= 0) image = {};
-    return image;
-}
-
 }  // namespace
 
 // ---- Creation ----
@@ -65,7 +45,7 @@ Terrain* Terrain::CreateTerrain(int size, Entity* parent) {
 }
 
 Terrain* Terrain::LoadTerrain(const std::string& file, Entity* parent) {
-    const StbImage image = LoadGrey(file);
+    const GreyImage image = LoadGrey(file);
     if (!image.pixels) {
         Terrain* const terrain = CreateTerrain(kFallbackSize, parent);
         terrain->UpdateNormals();

@@ -1,0 +1,21 @@
+#include "engine/special/grey_image.h"
+
+#include <stb_image.h>
+
+#include "engine/core/io/file.h"
+
+namespace lumora::engine {
+
+void GreyImage::Free::operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
+
+GreyImage LoadGrey(const std::string& file) {
+    GreyImage image;
+    const std::string path = File::ResourceFilePath(file);
+    if (path.empty()) return image;
+    int channels = 0;
+    image.pixels.reset(stbi_load(path.c_str(), &image.width, &image.height, &channels, 1));
+    if (!image.pixels || image.width <= 0 || image.height <= 0) image = {};
+    return image;
+}
+
+}  // namespace lumora::engine
