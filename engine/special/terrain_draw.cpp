@@ -4,23 +4,12 @@
 #include "engine/geometry/shader/shader.h"
 #include "engine/geometry/texture/texture.h"
 #include "engine/special/terrain.h"
+#include "engine/special/whole_blend.h"
 
 namespace lumora::engine {
 namespace {
 
 constexpr int kStride = 8 * sizeof(float);
-/// Not a `Blend`: keeps the blend factors that GL holds.
-constexpr int kKeepFactors = 4;
-
-int BlendModeOf(int blend) {
-    switch (blend) {
-        case Bits(Blend::kDefault):
-        case Bits(Blend::kAlpha): return Bits(Blend::kAlpha);
-        case Bits(Blend::kMultiply):
-        case Bits(Blend::kAdd): return blend;
-        default: return kKeepFactors;
-    }
-}
 
 /// Blended when the brush asks for it, unless its first texture replaces what lies below.
 bool IsBlended(const Brush& brush) {

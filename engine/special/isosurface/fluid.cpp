@@ -13,6 +13,7 @@
 #include "engine/special/isosurface/blob.h"
 #include "engine/special/isosurface/cube_tables.h"
 #include "engine/special/isosurface/field_array.h"
+#include "engine/special/whole_blend.h"
 
 namespace lumora::engine {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 constexpr float kFarAway = 1e9f;
 constexpr double kCornerReach = 2.449489742783178;  // The square root of 6.
 constexpr float kNearestSquared = 1e-12f;
-/// Not a `Blend`: keeps the blend factors that GL holds.
-constexpr int kKeepFactors = 4;
 
 /// A blob as the field sees it during one render.
 struct Charge {
@@ -29,16 +28,6 @@ struct Charge {
 };
 std::vector<Charge> sampled_blobs;
 const FieldArray* current_field_array = nullptr;
-
-int BlendModeOf(int blend) {
-    switch (blend) {
-        case Bits(Blend::kDefault):
-        case Bits(Blend::kAlpha): return Bits(Blend::kAlpha);
-        case Bits(Blend::kMultiply):
-        case Bits(Blend::kAdd): return blend;
-        default: return kKeepFactors;
-    }
-}
 
 float Mean(float a, float b) { return (a + b) * 0.5f; }
 
