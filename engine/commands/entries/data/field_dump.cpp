@@ -123,6 +123,7 @@ private:
         if (style.kind == DumpStyle::kAddress) return write(AddressText(member.address()));
         if (style.kind == DumpStyle::kSlots) return Slots(label, member, level, base);
         if (style.kind == DumpStyle::kGrid) return Grid(label, member, style.count);
+        if (style.kind == DumpStyle::kLeading) return Leading(label, member, style.count);
         if (style.kind == DumpStyle::kPreview ||
             (style.kind == DumpStyle::kAsKind &&
              (member.shape() == Shape::kVector || member.shape() == Shape::kSpan))) {
@@ -167,6 +168,19 @@ private:
             line += " [" + std::to_string(i) + "] = " + member.ElementText(i);
         }
         if (member.count() > count) line += " ...";
+        platform::DebugLog(line);
+    }
+
+    void Leading(const std::string& label, const Storage& member, int count) {
+        const int shown = std::min(count, member.count());
+        if (count <= 1 || shown == 0) {
+            platform::DebugLog(label + ": " + (shown > 0 ? member.ElementText(0) : "Null"));
+            return;
+        }
+        std::string line = label;
+        for (int i = 0; i < shown; ++i) {
+            line += " " + std::to_string(i) + ": " + member.ElementText(i);
+        }
         platform::DebugLog(line);
     }
 
