@@ -99,5 +99,38 @@ TEST_F(TerrainCommands, ShadeATerrainThroughItsOwnField) {
     EXPECT_EQ(static_cast<engine::Terrain*>(terrain->instance)->ShaderMat.get(), shader->instance);
 }
 
+TEST_F(TerrainCommands, FeedAShaderTheVertexRecordsOfTheTerrainDrawn) {
+    // Seen from above, the middle of the view is grid point (4, 4) of a flat terrain.
+    const auto terrain = CreateTerrain(8);
+    TerrainScaleTexCoords(terrain, 8, 8, 0);
+    TerrainScaleTexCoords(terrain, 16, 16, 1);
+    PositionEntity(camera, 4, 5, -4);
+    RotateEntity(camera, 90, 0, 0);
+    const struct {
+        int selector;
+        const char* shown;  ///< Of the attribute `value`.
+        Color middle;
+    } cases[] = {
+        {1, "value / 8.0", {128, 0, 128}},  // Position; GL's z is the negated one.
+        {2, "value", {128, 128, 0}},        // Texture coordinates of set 0...
+        {3, "value", {128, 128, 0}},        // ...for either set.
+        {4, "normalize(value)", {0, 255, 0}},
+        {6, "value + vec3(0.25)", {64, 64, 64}},  // A terrain has no colours: none are bound.
+    };
+    for (const auto& [selector, shown, middle] : cases) {
+        SCOPED_TRACE(selector);
+        const auto shader =
+            CreateShader("attribute",
+                         "attribute vec3 value; varying vec3 shown; void main() { shown = " +
+                             std::string(shown) + "; gl_Position = ftransform(); }",
+                         "varying vec3 shown; void main() { gl_FragColor = vec4(shown, 1.0); }");
+        ASSERT_EQ(shader->FailureLog(), "");
+        UseSurface(shader, "value", nullptr, selector);
+        ShadeEntity(terrain, shader);
+        EXPECT_THAT(RenderMiddle(), IsColor(middle));
+        FreeShader(shader);
+    }
+}
+
 }  // namespace
 }  // namespace lumora::test
