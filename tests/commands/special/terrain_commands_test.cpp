@@ -62,8 +62,10 @@ TEST_F(TerrainCommands, PickTheSurfaceThatTerrainYGives) {
 }
 
 TEST_F(TerrainCommands, WrapGeospheresAndOctreesOutsideTheEntityList) {
+    const int entities = TEntity::entity_list_id;
     const auto sphere = CreateGeosphere(64);
     const auto tree = CreateOcTree(10, 10, 10);
+    EXPECT_EQ(TEntity::entity_list_id, entities);
     const auto terrain = CreateTerrain(8);
     EXPECT_TRUE(Mirrored(sphere, TTerrain::terrain_list));
     EXPECT_TRUE(Mirrored(tree, TTerrain::terrain_list));
@@ -76,9 +78,12 @@ TEST_F(TerrainCommands, WrapGeospheresAndOctreesOutsideTheEntityList) {
     EXPECT_TRUE(Mirrored(copy, TEntity::entity_list));
     EXPECT_EQ(EntityClass(copy), "");
 
+    // Freeing what was never in the entity list leaves its cursor alone.
     FreeEntity(sphere);
     EXPECT_FALSE(Mirrored(sphere, TTerrain::terrain_list));
     EXPECT_TRUE(Mirrored(terrain, TEntity::entity_list));
+    EXPECT_EQ(TEntity::entity_list_id, entities + 2);
+    EXPECT_EQ(TTerrain::terrain_list_id, 3);
     EXPECT_EQ(TTerrain::terrain_list.size(), 3);
 
     // Released and null wrappers, and a mesh where an octree is wanted, change nothing.
