@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/math/matrix.h"
+#include "engine/special/isosurface/field_array.h"
+#include "engine/special/isosurface/fluid.h"
 #include "engine/special/particles/particle_batch.h"
 #include "tests/commands/command_test.h"
 
@@ -91,6 +93,9 @@ TEST_F(FieldDumps, TerrainsShowTheStartOfTheirArraysAndSpecialEntitiesTheirBaseP
     const auto tree = CreateOcTree(2, 2, 2);
     const auto fluid = CreateFluid();
     const auto blob = CreateBlob(fluid, 1);
+    const std::vector<float> grid(2 * 2 * 2, 1.0f);
+    FluidArray(fluid, grid[0], 2, 2, 2);
+    const auto field_array = TEntity::CreateObject(fluid->object()->field_array.get());
     const auto sprite = CreateSprite();
     const auto emitter = CreateParticleEmitter(sprite);
     ParticleTrail(sprite, 2);  // Makes the batch of the sprite's particles.
@@ -135,6 +140,7 @@ TEST_F(FieldDumps, TerrainsShowTheStartOfTheirArraysAndSpecialEntitiesTheirBaseP
          {}},
         {fluid, {" Mesh", "   Entity"}, {}, {" no_surfs: 1", "   class_name: Fluid"}},
         {blob, {" Entity"}, {}, {" class_name: Blob"}},
+        {field_array, {" Entity"}, {}, {" parent: Null"}},
         {emitter, {" Entity"}, {}, {" class_name: Emitter"}},
         {batch, {" Mesh", "   Entity"}, {}, {" no_surfs: 1", "   class_name: "}},
         {voxels, {" Mesh", "   Entity"}, {}, {" no_surfs: 3", "   class_name: VoxelSprite"}},
