@@ -95,6 +95,12 @@ TEST_F(TerrainCommands, WrapGeospheresAndOctreesOutsideTheEntityList) {
     EXPECT_EQ(GetParent(cube), nullptr);
     OctreeMesh(tree, cube, 0, 0, 0, 0);
     EXPECT_EQ(GetParent(cube), tree);
+
+    // Clearing the world's entities frees those outside the entity list too.
+    ClearWorld(1, 0, 0);
+    EXPECT_EQ(tree->exists, 0);
+    EXPECT_EQ(cube->exists, 0);
+    EXPECT_TRUE(TTerrain::terrain_list.empty());
 }
 
 TEST_F(TerrainCommands, ShadeATerrainThroughItsOwnField) {
