@@ -140,7 +140,7 @@ TEST_F(FieldDumps, TerrainsShowTheStartOfTheirArraysAndSpecialEntitiesTheirBaseP
          {}},
         {fluid, {" Mesh", "   Entity"}, {}, {" no_surfs: 1", "   class_name: Fluid"}},
         {blob, {" Entity"}, {}, {" class_name: Blob"}},
-        {field_array, {" Entity"}, {}, {" parent: Null"}},
+        {field_array, {" Entity"}, {}, {" parent: 0"}},
         {emitter, {" Entity"}, {}, {" class_name: Emitter"}},
         {batch, {" Mesh", "   Entity"}, {}, {" no_surfs: 1", "   class_name: "}},
         {voxels, {" Mesh", "   Entity"}, {}, {" no_surfs: 3", "   class_name: VoxelSprite"}},

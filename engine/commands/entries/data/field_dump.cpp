@@ -119,6 +119,8 @@ private:
             platform::DebugLog(label + ": " + text);
         };
         if (style.kind == DumpStyle::kHidden) return;
+        // An object member names no object by 0; only a member that is not there is "Null".
+        if (member.shape() == Shape::kObject && !member.target()) return write("0");
         if (member.empty()) return write("Null");
         if (style.kind == DumpStyle::kAddress) return write(AddressText(member.address()));
         if (style.kind == DumpStyle::kSlots) return Slots(label, member, level, base);
