@@ -1,8 +1,8 @@
 # What `cmake --install` lays down under the prefix:
 #
 #   bin/kelvane                  a link to lib/kelvane/kelvane
-#   lib/kelvane/                 the visualizer, which starts in its own folder, with the shader/ and
-#                                music/ folders that it finds there
+#   lib/kelvane/                 the visualizer, which starts in its own folder, with the shader/
+#                                and music/ folders that it finds there
 #   lib/liblumora_*.a            the engine, the audio binding and the layers below them
 #   include/lumora/              their headers, under the same names as in the source tree
 #   lib/cmake/lumora/            the CMake package, for find_package(lumora)
