@@ -48,6 +48,11 @@ public:
     static void CSGRebuild(const std::vector<CSGTriangle>& csg_tri_list, const WorldCopy& other,
                            bool keep_inside, bool keep_touching, Mesh& mesh,
                            std::vector<Surface*> surfaces);
+    /// Makes the pieces of a result meet edge to edge: corners that lie within a tenth of a
+    /// thousandth of one another become one, and a triangle with the corner of another on one of
+    /// its edges is cut there. Without this the pieces of the two meshes, cut apart, would meet at
+    /// corners that differ by rounding or that lie along the edges of others, and leave cracks.
+    static void CSGCloseSeams(Mesh& mesh);
 
 private:
     /// Splits by sweeps until a pair of them changes nothing, or gives up after this many pairs.

@@ -23,11 +23,12 @@ using CSGCorners = std::array<CSGCorner, 3>;
 struct CSGTriangle {
     static constexpr int kCorners = 3;
     /// The heights and squared edges below which a triangle is too small to be made, and below
-    /// which a piece is too small to be put back into a mesh.
-    static constexpr float kMadeHeight = 0.01f;
-    static constexpr float kMadeEdge = 9.999999e-5f;
+    /// which a piece is too small to be put back into a mesh. They are one: a thin piece is as
+    /// much a part of its face as any other, and one left out would leave a crack in the result.
     static constexpr float kKeptHeight = 0.0001f;
     static constexpr float kKeptEdge = 9.999999e-9f;
+    static constexpr float kMadeHeight = kKeptHeight;
+    static constexpr float kMadeEdge = kKeptEdge;
     static constexpr float kLeastExtent = 0.01f;
 
     /// Null when the triangle is too small: its height over the first edge is below

@@ -294,12 +294,12 @@ TEST_F(MeshCSG, CutsATriangleIntoPiecesOnEitherSideOfAPlane) {
 TEST_F(MeshCSG, MakesNoTriangleWithoutAnArea) {
     const CSGCorners thin[] = {
         Corners({0, 0, 0}, {1, 0, 0}, {2, 0, 0}),
-        Corners({0, 0, 0}, {1, 0, 0}, {0.5f, 0.005f, 0}),
+        Corners({0, 0, 0}, {1, 0, 0}, {0.5f, 0.00005f, 0}),
         Corners({0, 0, 0}, {INFINITY, 0, 0}, {0, 1, 0}),
         Corners({0, NAN, 0}, {1, 0, 0}, {0, 1, 0}),
     };
     for (const CSGCorners& corners : thin) EXPECT_FALSE(CSGTriangle::Make(corners, 0, 0));
-    EXPECT_TRUE(CSGTriangle::Make(Corners({0, 0, 0}, {1, 0, 0}, {0.5f, 0.02f, 0}), 0, 0));
+    EXPECT_TRUE(CSGTriangle::Make(Corners({0, 0, 0}, {1, 0, 0}, {0.5f, 0.0002f, 0}), 0, 0));
 
     // A cube with a triangle that has no area, and one with a corner at infinity.
     Mesh* const a = Mesh::CreateCube();
