@@ -42,6 +42,18 @@ Hit NearestHit(const CSGRay& ray, std::span<const CSGFace> faces, const Vector& 
     return nearest;
 }
 
+/// The faces that are wide enough to cut with.
+std::vector<CSGTriangle> Cutters(const std::vector<CSGTriangle>& faces) {
+    std::vector<CSGTriangle> cutters;
+    for (const CSGTriangle& face : faces) {
+        if (!CSGTriangle::IsTooSmall(face.corners, CSGTriangle::kCutterHeight,
+                                     CSGTriangle::kCutterEdge)) {
+            cutters.push_back(face);
+        }
+    }
+    return cutters;
+}
+
 Vector Centroid(const CSGCorners& corners) {
     double sum[3] = {};
     for (const CSGCorner& corner : corners) {
@@ -83,7 +95,7 @@ Mesh* CSG::MeshCSG(Mesh& a, Mesh& b, int method) {
     std::vector<Surface*> surfaces;
     for (const auto& surface : result->surf_list) surfaces.push_back(surface.get());
     std::vector<CSGTriangle> csg_tri_list = whole_a;
-    SplitUntilSettled(csg_tri_list, whole_b);
+    SplitUntilSettled(csg_tri_list, Cutters(whole_b));
     CSGRebuild(csg_tri_list, world_b, method == kIntersect, false, *result, surfaces);
 
     // B's kept part waits in a mesh of its own, to be merged by brush.
@@ -92,7 +104,7 @@ Mesh* CSG::MeshCSG(Mesh& a, Mesh& b, int method) {
     for (const auto& surface : b.surf_list)
         surfaces.push_back(kept_b.CreateSurface(&surface->brush));
     csg_tri_list = whole_b;
-    SplitUntilSettled(csg_tri_list, whole_a);
+    SplitUntilSettled(csg_tri_list, Cutters(whole_a));
     CSGRebuild(csg_tri_list, world_a, method != kUnion, method != kSubtract, kept_b, surfaces);
     // What is left of B lines the cavity.
     if (method == kSubtract) kept_b.FlipMesh();

@@ -28,26 +28,42 @@ struct SeamTriangle {
     Vector normal;
 };
 
-/// The points of a mesh, those within the tolerance of one another made one.
+/// The points of a mesh, those within the tolerance of one another made one. Nearness is taken
+/// as far as it reaches, so that two points close to a third are one point with it, even when
+/// they lie a little further apart: otherwise the triangle between them could vanish on one side
+/// of a seam and not on the other.
 class WeldedPoints {
 public:
-    int Weld(const Vector& position) {
+    /// Gives the point's number until `Settle`.
+    int Add(const Vector& position) {
+        const int point = static_cast<int>(points_.size());
+        points_.push_back(position);
+        joined_.push_back(point);
         const auto cell = CellOf(position);
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dz = -1; dz <= 1; ++dz) {
                     const auto found = cells_.find(Key(cell[0] + dx, cell[1] + dy, cell[2] + dz));
                     if (found == cells_.end()) continue;
-                    for (const int point : found->second) {
-                        if (points_[point].Distance(position) < kSeamTolerance) return point;
+                    for (const int other : found->second) {
+                        if (points_[other].Distance(position) < kSeamTolerance) Join(point, other);
                     }
                 }
             }
         }
-        points_.push_back(position);
-        const int point = static_cast<int>(points_.size()) - 1;
         cells_[Key(cell[0], cell[1], cell[2])].push_back(point);
         return point;
+    }
+
+    /// The number of the point that `point`, as `Add` gave it, has been made one with: the first
+    /// added of them, which keeps its position.
+    int Settled(int point) { return Root(point); }
+
+    /// A point of its own, made one with none.
+    int AddApart(const Vector& position) {
+        points_.push_back(position);
+        joined_.push_back(static_cast<int>(joined_.size()));
+        return static_cast<int>(points_.size()) - 1;
     }
 
     const Vector& operator[](int point) const { return points_[point]; }
@@ -68,7 +84,20 @@ private:
                (static_cast<std::uint64_t>(z) & kMask);
     }
 
+    int Root(int point) {
+        while (joined_[point] != point) {
+            joined_[point] = joined_[joined_[point]];
+            point = joined_[point];
+        }
+        return point;
+    }
+    void Join(int a, int b) {
+        const int first = Root(a), second = Root(b);
+        joined_[std::max(first, second)] = std::min(first, second);
+    }
+
     std::vector<Vector> points_;
+    std::vector<int> joined_;  ///< Towards the first point of each group.
     std::unordered_map<std::uint64_t, std::vector<int>> cells_;
 };
 
@@ -127,23 +156,28 @@ void CSG::CSGCloseSeams(Mesh& mesh) {
         return list;
     }();
     WeldedPoints points;
-    std::vector<SeamTriangle> triangles;
+    std::vector<SeamTriangle> read;
     for (std::size_t index = 0; index < surfaces.size(); ++index) {
         const Surface& surface = *surfaces[index];
         for (int triangle = 0; triangle < surface.StoredTriangles(); ++triangle) {
             if (!surface.IsComplete(triangle)) continue;
-            SeamTriangle seam;
+            SeamTriangle& seam = read.emplace_back();
             seam.surface = index;
             const auto corners = surface.Corners(triangle);
             seam.normal = surface.Normal(corners[0]);
             for (int corner = 0; corner < 3; ++corner) {
                 const int vertex = corners[corner];
-                seam.corners[corner] = {points.Weld(surface.Position(vertex)),
+                seam.corners[corner] = {points.Add(surface.Position(vertex)),
                                         surface.VertexU(vertex), surface.VertexV(vertex)};
             }
-            // Welding may have joined two corners: the neighbours then meet across what is left.
-            const auto& [c0, c1, c2] = seam.corners;
-            if (c0.point == c1.point || c1.point == c2.point || c2.point == c0.point) continue;
+        }
+    }
+    std::vector<SeamTriangle> triangles;
+    for (SeamTriangle& seam : read) {
+        for (SeamCorner& corner : seam.corners) corner.point = points.Settled(corner.point);
+        // Welding may have joined two corners: the neighbours then meet across what is left.
+        const auto& [c0, c1, c2] = seam.corners;
+        if (c0.point != c1.point && c1.point != c2.point && c2.point != c0.point) {
             triangles.push_back(seam);
         }
     }
@@ -204,7 +238,7 @@ void CSG::CSGCloseSeams(Mesh& mesh) {
         // A fan from a new corner in the middle, which lies off every edge.
         const auto& [c0, c1, c2] = triangle.corners;
         const Vector middle = (points[c0.point] + points[c1.point] + points[c2.point]) * (1.0f / 3);
-        const SeamCorner centre{points.Weld(middle), (c0.u + c1.u + c2.u) / 3,
+        const SeamCorner centre{points.AddApart(middle), (c0.u + c1.u + c2.u) / 3,
                                 (c0.v + c1.v + c2.v) / 3};
         for (std::size_t i = 0; i < count; ++i) add(centre, outline[i], outline[(i + 1) % count]);
     }

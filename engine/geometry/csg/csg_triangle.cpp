@@ -93,6 +93,10 @@ bool CSGSplitTriangle(const CSGTriangle& triangle, const CSGTriangle& cutter,
     const CSGCorner &x01 = c01.point, &x12 = c12.point, &x20 = c20.point;
     const auto add = [&](const CSGCorner& a, const CSGCorner& b, const CSGCorner& c) {
         if (auto piece = CSGTriangle::Make({a, b, c}, triangle.surface, cutter_number)) {
+            // A piece lies in the plane of its triangle, which its own corners, if it is thin,
+            // may give only roughly or even turned round.
+            piece->normal = triangle.normal;
+            piece->distance = triangle.distance;
             pieces->push_back(*piece);
         }
     };
