@@ -349,6 +349,21 @@ TEST_F(MeshCSG, CutsATriangleIntoPiecesOnEitherSideOfAPlane) {
     EXPECT_FALSE(CSGSplitTriangle(triangle, apart));
 }
 
+TEST_F(MeshCSG, RaysMeetSmallFacesAsWellAsLargeOnes) {
+    // Faces facing the ray's origin, a metre away: one of a metre, one of a millimetre.
+    for (const float size : {1.0f, 0.001f}) {
+        const CSGFace face{Vector{0, 0, 1}, Vector{0, size, 1}, Vector{size, 0, 1}};
+        CSGRay ray;
+        ray.origin = {size / 4, size / 4, 0};
+        ray.direction = {0, 0, 1};
+        const auto t = CSGRayTriangle(ray, face);
+        ASSERT_TRUE(t) << size;
+        EXPECT_FLOAT_EQ(*t, 1);
+        ray.opposite = true;
+        EXPECT_FALSE(CSGRayTriangle(ray, face)) << "met from behind";
+    }
+}
+
 TEST_F(MeshCSG, MakesNoTriangleWithoutAnArea) {
     const CSGCorners thin[] = {
         Corners({0, 0, 0}, {1, 0, 0}, {2, 0, 0}),
