@@ -19,8 +19,9 @@ public:
     /// A new mesh at the top level of the scene, at the origin, unturned and unscaled, whose
     /// vertices lie where the kept parts of `a` and `b` lie in the world. It has `a`'s brush, name
     /// and surfaces, with copies of `a`'s children in their places in the world, and is not
-    /// animated. The rebuilt triangles have vertices of their own, flat normals and white colours;
-    /// slivers thinner than 0.01 are left out. Null for a method outside 0 to 2.
+    /// animated. The rebuilt triangles have vertices of their own, flat normals and white colours,
+    /// and meet edge to edge, so that a result of closed meshes is closed. Null for a method
+    /// outside 0 to 2.
     static Mesh* MeshCSG(Mesh& a, Mesh& b, int method);
 
     /// The triangles of a mesh in the world, by surface.
