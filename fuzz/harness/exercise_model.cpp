@@ -11,12 +11,10 @@
 #include "tests/models/soundness.h"
 
 namespace lumora::test {
-namespace {
 
 using engine::Entity;
 using engine::Mesh;
 
-/// Every triangle of the hierarchy names vertices that its surface holds.
 bool IsSound(const Entity& entity) {
     if (const Mesh* const mesh = const_cast<Entity&>(entity).AsMesh()) {
         for (const auto& surface : mesh->EditableSurfaces()) {
@@ -34,6 +32,8 @@ bool IsSound(const Entity& entity) {
     }
     return true;
 }
+
+namespace {
 
 /// Builds the model with the engine's reader for its format, and frees it again.
 void BuildWithEngineReader(std::string_view name, formats::ByteSpan bytes) {

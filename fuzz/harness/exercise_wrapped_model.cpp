@@ -1,0 +1,110 @@
+#include "fuzz/harness/exercise_wrapped_model.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/commands/wrappers/material/brush.h"
+#include "engine/commands/wrappers/mesh/mesh.h"
+#include "engine/commands/wrappers/world/global3d.h"
+#include "engine/core/scene/entity.h"
+#include "engine/loaders/wrapped/meshes/mesh_loader.h"
+#include "fuzz/harness/exercise_model.h"
+#include "platform/io/debug_log.h"
+#include "platform/io/memory_stream.h"
+
+namespace lumora::test {
+namespace {
+
+/// What a load must leave as it found it, once its result is freed.
+struct Census {
+    int children = 0;
+    std::size_t brushes = 0;
+    int entities = 0;
+
+    static Census Take() {
+        return {TEntity::CountAllChildren(TGlobal3D::root_ent),
+                TBrush::brush_list.Snapshot().size(), engine::Entity::store.size()};
+    }
+    bool operator==(const Census&) const = default;
+};
+
+/// The world, set up once: every log line is written and dropped, and an OBJ file's library is
+/// the input itself, in a folder of this process.
+class Stage {
+public:
+    Stage()
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("wrapped_fuzz_" + std::to_string(::getpid()))) {
+        TGlobal3D::InitGlobals();
+        TGlobal3D::Log_B3D = TGlobal3D::Log_OBJ = TGlobal3D::Log_3DS = TGlobal3D::Log_MD2 = 1;
+        platform::SetDebugLogHook([](std::string_view) {});
+        // Missing textures and libraries are reported on standard output.
+        if (!std::freopen("/dev/null", "w", stdout)) std::abort();
+        std::filesystem::create_directories(folder_);
+        RegisterMeshLoaders();
+    }
+    ~Stage() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::string Url(WrappedReader reader, formats::ByteSpan bytes) const {
+        switch (reader) {
+            case WrappedReader::kB3D: return (folder_ / "model.b3d").string();
+            case WrappedReader::kMD2: return (folder_ / "model.md2").string();
+            case WrappedReader::kOBJ: {
+                std::ofstream library(folder_ / "model.mtl", std::ios::binary | std::ios::trunc);
+                library.write(reinterpret_cast<const char*>(bytes.data()),
+                              static_cast<std::streamsize>(bytes.size()));
+                if (!library.flush()) std::abort();
+                return (folder_ / "model.obj").string();
+            }
+            case WrappedReader::k3DS:
+            case WrappedReader::kWhole3DS: return (folder_ / "model.3ds").string();
+        }
+        std::abort();
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace
+
+void ExerciseWrappedModel(WrappedReader reader, formats::ByteSpan bytes) {
+    static const Stage stage;
+    TGlobal3D::Loader_3DS2 = reader == WrappedReader::kWhole3DS ? 1 : 0;
+    const std::string url = stage.Url(reader, bytes);
+    const Census before = Census::Take();
+    for (const bool animated : {true, false}) {
+        platform::TMemoryStream stream({bytes.begin(), bytes.end()});
+        std::shared_ptr<TMesh> mesh;
+        for (TMeshLoader* loader = TMeshLoader::Head(); loader && !mesh; loader = loader->_succ) {
+            // The engine's readers open files by name; the fuzz targets of the files reach them.
+            if (!dynamic_cast<TMeshLoaderMax*>(loader)) continue;
+            stream.Seek(0);
+            try {
+                mesh = animated ? loader->LoadAnimMesh(stream, url, nullptr, -1)
+                                : loader->LoadMesh(stream, url, nullptr, -1);
+            } catch (const platform::TStreamException&) {
+                // Cut short: the reader freed what it had made.
+            }
+        }
+        if (!mesh) continue;
+        if (!IsSound(*TMesh::GetInstance(mesh))) std::abort();
+        if (const int frames = mesh->AnimLength(); frames > 0) {
+            mesh->SetAnimTime(static_cast<float>(frames) / 2);
+            mesh->SetAnimTime(static_cast<float>(frames));
+        }
+        mesh->FreeEntity();
+        if (!(Census::Take() == before)) std::abort();
+    }
+}
+
+}  // namespace lumora::test
