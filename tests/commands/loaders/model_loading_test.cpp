@@ -637,6 +637,87 @@ TEST_F(ModelLoadTest, A3DSFileOfTheWrongLengthIsRefusedAndOneWithoutEditorIsAnEm
                 ElementsAre(" Invalid 3DS stream: " + missing, " Invalid 3DS stream: " + missing));
 }
 
+/// `expected` stand in `lines` in this order, perhaps with other lines between them.
+testing::AssertionResult HoldsInOrder(const std::vector<std::string>& lines,
+                                      const std::vector<std::string>& expected) {
+    auto line = lines.begin();
+    for (const std::string& wanted : expected) {
+        line = std::find(line, lines.end(), wanted);
+        if (line == lines.end()) {
+            testing::AssertionResult failure = testing::AssertionFailure();
+            failure << "no \"" << wanted << "\" in its place; the log:";
+            for (const std::string& written : lines) failure << "\n\"" << written << "\"";
+            return failure;
+        }
+        ++line;
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(ModelLoadTest, The3DSReadersLogEveryChunkTheyRead) {
+    const Bytes file = ScaledTriangle3DS();
+    const std::string path = folder.Write("tri.3ds", file);
+    const std::string size = std::to_string(file.size());
+    TGlobal3D::Log_3DS = 1;
+    {
+        CapturedLog log;
+        const auto model = LoadAnimMesh(path);
+        ASSERT_TRUE(model);
+        FreeEntity(model);
+        EXPECT_TRUE(HoldsInOrder(
+            log.lines,
+            {" Dir: " + path + " Size: " + size,
+             " OldDir: " + std::filesystem::current_path().string(), " M3D_3DS_BrushNAME: blue",
+             "  M3D_3DS_RGB3F: 0 0 255", " M3D_3DS_MAPUSCALE: 2.00000000",
+             " M3D_3DS_MAPFILENAME: Filename = missing.png Texname = " +
+                 folder.PathOf("missing.png"),
+             " M3D_3DS_BrushNAME: skin", "  M3D_3DS_RGB3F: 255 0 0",
+             " M3D_3DS_MAPFILENAME: Filename = SKIN.PNG Texname = " + folder.PathOf("skin.png"),
+             " M3D_3DS_OBJECTBLOCK: tri", " M3D_3DS_VERTEXLIST: VertexCount = 3",
+             " M3D_3DS_FACELIST: TriangleCount = 3", " M3D_3DS_FACEMATLIST: BrushName = blue",
+             " M3D_3DS_FACEMATLIST: BrushName = skin", " M3D_3DS_TRANSMATRIX",
+             " Surface: CheckSurface = 1", ""}));
+    }
+    TGlobal3D::Loader_3DS2 = 1;
+    CapturedLog log;
+    const auto model = LoadAnimMesh(path);
+    ASSERT_TRUE(model);
+    FreeEntity(model);
+    EXPECT_TRUE(HoldsInOrder(
+        log.lines,
+        {" Filename: " + path,
+         " CHUNK_3DEDITOR",
+         "  CHUNK_MATBLOCK",
+         "   CHUNK_MATNAME: blue",
+         " CHUNK_RGB3F: 0,0,255",
+         "   CHUNK_DIFFUSE: 0 0 255",
+         "   CHUNK_TEXTUREMAP1",
+         "    CHUNK_MAPUSCALE: 2.00000000",
+         "    CHUNK_MAPFILENAME: missing.png",
+         " MAT TEX name=" + folder.PathOf("missing.png") + " matname=blue texname=missing.png",
+         "  CHUNK_MATBLOCK",
+         "   CHUNK_MATNAME: skin",
+         " MAT TEX name=" + folder.PathOf("skin.png") + " matname=skin texname=SKIN.PNG",
+         "  CHUNK_OBJECTBLOCK",
+         "   CHUNK_TRIMESH: tri",
+         "    CHUNK_VERTEXLIST: 3",
+         "     CHUNK_FACEMATLIST",
+         "     CHUNK_FACEMATLIST",
+         "    CHUNK_FACELIST: 3",
+         "    CHUNK_TRANSMATRIX",
+         " CHUNK_KEYFRAMER",
+         "  CHUNK_MESHINFO",
+         "   CHUNK_HIERINFO: $$$DUMMY, parent=65535",
+         "   CHUNK_INSTNAME: hand",
+         ""}));
+    // Without the setting the reader logs nothing; the missing texture is still reported.
+    TGlobal3D::Log_3DS = 0;
+    CapturedLog quiet;
+    FreeEntity(LoadAnimMesh(path));
+    EXPECT_THAT(quiet.lines, Each(testing::Not(testing::HasSubstr("CHUNK"))));
+    EXPECT_THAT(quiet.lines, testing::Contains(testing::HasSubstr("missing.png")));
+}
+
 }  // namespace
 }  // namespace lumora::test
 
@@ -654,6 +735,82 @@ TEST(KeyframerKeys, AnEmptyKeyStandsAtRestAndKeysAreNotInterpolated) {
     EXPECT_TRUE(between.pos.empty() && between.rot.empty() && between.size.empty());
     const TChunk chunk = TChunk::Create(0x4D4D, 20, 26);
     EXPECT_EQ(chunk.endchunk, 26);
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST_F(ModelLoadTest, TheB3DReaderLogsEveryChunkAndTheMeshesItBuilt) {
+    const std::string path = folder.PathOf("model.b3d");
+    TGlobal3D::Log_B3D = 1;
+    CapturedLog log;
+    const auto model = LoadAnimMesh(path);
+    ASSERT_TRUE(model);
+    FreeEntity(model);
+    const std::string skin = folder.PathOf("skin.png");
+    EXPECT_TRUE(HoldsInOrder(log.lines, {" Dir=" + folder.path().string() + " file.size=" +
+                                             std::to_string(folder.Read("model.b3d").size()),
+                                         " TEXS file=skin.png flags=9 blend=2 tex_no=0",
+                                         " TEXS tex_name=" + skin + " flags=9",
+                                         " BRUS name=paint blend=1 fx=0 b_no_texs=1",
+                                         " BRUS name=skin blend=1 fx=0 b_no_texs=1",
+                                         " BRUS brush_no=1 b_tex_id=0 ix=0 flags=9",
+                                         " - NODE name=body",
+                                         " - MESH brush_id=-1",
+                                         " - VRTS flags=1 tc_sets=1 tc_size=2",
+                                         " VRTS[0]: u=0.00000000 v=1.00000000 cset=0 nsets=1",
+                                         " - VRTS tr_brush_id=0",
+                                         " - TRIS tr_brush_id=1",
+                                         " - - NODE name=tower (parent=body)",
+                                         " - - MESH brush_id=-1",
+                                         " - - VRTS tr_brush_id=0",
+                                         " MESH name=body",
+                                         " TRIS no_verts=16 no_tris=8",
+                                         " TRIS no_verts=8 no_tris=4",
+                                         " MESH name=tower",
+                                         " TRIS no_verts=24 no_tris=12",
+                                         ""}));
+}
+
+TEST_F(ModelLoadTest, TheObjReaderLogsItsLinesMaterialsAndSurfaces) {
+    folder.Write("mats.mtl", "newmtl red\nKd 1 0.5 0\nd 0.25\nmap_Kd skin.png\n");
+    const std::string path = folder.Write("thing.obj",
+                                          "# made by hand\nmtllib mats.mtl\n"
+                                          "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"
+                                          "usemtl red\nf 1 2 3\nusemtl red\nf 3 2 1\n");
+    TGlobal3D::Log_OBJ = 1;
+    CapturedLog log;
+    const auto model = LoadAnimMesh(path);
+    ASSERT_TRUE(model);
+    FreeEntity(model);
+    const std::string folder_path = folder.path().string();
+    EXPECT_TRUE(HoldsInOrder(log.lines, {".OBJ Comment: # made by hand",
+                                         "mtllib: " + folder.PathOf("mats.mtl"),
+                                         "Matname: red",
+                                         "MatColor: 255.000000,127.500000,0.00000000",
+                                         "MatAlpha: 0.250000000",
+                                         "MatTexture: " + folder.PathOf("skin.png"),
+                                         "--vertexnew ",
+                                         "--no mtl ",
+                                         "--mtlnew ",
+                                         "--use brush red",
+                                         "--mtlmatch red",
+                                         "VertexCount: 3",
+                                         "NormalsCount: 0",
+                                         "TexCoordsCount: 0",
+                                         "Faces: 3, Tris: 3",
+                                         "Surfs: 2",
+                                         "surf id: 1, real no_verts: 3, no_tris: 1",
+                                         "surf id: 2, real no_verts: 3, no_tris: 2",
+                                         "--------------------------",
+                                         "UpdateNormals()",
+                                         "File: thing.obj",
+                                         "MeshPath: " + folder_path,
+                                         "MaterialPath: " + folder_path,
+                                         "TexturePath: " + folder_path}));
 }
 
 }  // namespace
