@@ -328,6 +328,38 @@ TEST_F(ModelLoadTest, ASkinnedB3DModelAndItsCopyHoldTheBindPoseAndFollowTheirBon
     }
 }
 
+TEST_F(ModelLoadTest, BothB3DReadersAndTheirCopiesPoseASkinnedModelAlike) {
+    const std::string path = folder.PathOf("skinned.b3d");
+    // The readers built on the wrappers, then the engine's own; each model with a copy.
+    std::vector<std::shared_ptr<TMesh>> models;
+    for (const int loader : {1, 2}) {
+        TGlobal3D::Mesh_Loader = loader;
+        const auto model = LoadAnimMesh(path);
+        ASSERT_TRUE(model) << loader;
+        models.push_back(model);
+        models.push_back(std::dynamic_pointer_cast<TMesh>(CopyEntity(model)));
+        ASSERT_TRUE(models.back());
+    }
+    // The keys, and between them, where the hip's move and the knee's turn are interpolated.
+    for (const float frame : {0.0f, 2.5f, 5.0f, 7.25f, 10.0f}) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        for (const auto& model : models) SetAnimTime(model, frame);
+        const auto expected = Posed(models.front());
+        ASSERT_FALSE(expected.empty());
+        for (std::size_t m = 1; m < models.size(); ++m) {
+            const auto posed = Posed(models[m]);
+            ASSERT_EQ(posed.size(), expected.size()) << m;
+            for (std::size_t v = 0; v < posed.size(); ++v) {
+                for (int axis = 0; axis < 3; ++axis)
+                    EXPECT_NEAR(posed[v][axis], expected[v][axis], 1e-4) << m << " " << v;
+            }
+        }
+        // The hip carries every vertex along z, 0.3 a frame.
+        const auto rest = GetSurface(models.front(), 1);
+        EXPECT_NEAR(expected[0][2], VertexZ(rest, 0) + 0.3f * frame, 1e-3);
+    }
+}
+
 }  // namespace
 }  // namespace lumora::test
 
