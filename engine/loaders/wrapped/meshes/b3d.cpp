@@ -1,6 +1,8 @@
 #include "engine/loaders/wrapped/meshes/b3d.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "engine/commands/debug/debug_text.h"
@@ -42,6 +44,13 @@ enum KeyArray { kKeyFlags = 2, kPx, kPy, kPz, kSx, kSy, kSz, kQw, kQx, kQy, kQz 
 
 void Log(const std::string& line) {
     if (TGlobal3D::Log_B3D) platform::DebugLog(line);
+}
+
+/// The whole part of `value`, in decimal digits; any float has one.
+std::string WholeNumber(float value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(std::trunc(value)) + 0.0);
+    return text;
 }
 
 template <class List>
@@ -125,7 +134,7 @@ private:
                 const formats::B3DVertexList& list = file_.vertex_lists[n];
                 Log(head + " flags=" + std::to_string(list.flags) + " tc_sets=" +
                     std::to_string(list.set_count) + " tc_size=" + std::to_string(list.set_size));
-                if (list.vertices.empty() || list.set_size <= 0) break;
+                if (list.vertices.empty()) break;
                 const int sets = std::min(list.set_count, 2);
                 for (int set = 0; set < sets; ++set) {
                     const formats::Float2 uv = list.vertices.front().tex_coords[set];
@@ -143,7 +152,7 @@ private:
                 const formats::B3DAnimation& animation = file_.animations[n];
                 Log(head + " flags=" + std::to_string(animation.flags) +
                     " frames=" + std::to_string(animation.frames) +
-                    " fps=" + std::to_string(static_cast<long long>(animation.frames_per_second)));
+                    " fps=" + WholeNumber(animation.frames_per_second));
                 break;
             }
             case B3DTag::kBone:
