@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/geometry/mesh/mesh.h"
+#include "engine/geometry/texture/texture.h"
 #include "engine/loaders/native/3ds_reader.h"
 #include "engine/loaders/native/b3d_reader.h"
 #include "engine/loaders/native/md2_reader.h"
@@ -49,7 +50,8 @@ void BuildWithEngineReader(std::string_view name, formats::ByteSpan bytes) {
     Mesh* const mesh = reader(model, nullptr);
     if (mesh && !IsSound(*mesh)) std::abort();
     if (mesh) mesh->FreeEntity();
-    if (Entity::store.size() != 0) std::abort();
+    // No texture opens, so any that is left was lost.
+    if (Entity::store.size() != 0 || engine::Texture::store.size() != 0) std::abort();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/commands/wrappers/mesh/mesh.h"
 #include "engine/commands/wrappers/world/global3d.h"
 #include "engine/core/scene/entity.h"
+#include "engine/geometry/texture/texture.h"
 #include "engine/loaders/wrapped/meshes/mesh_loader.h"
 #include "fuzz/harness/exercise_model.h"
 #include "platform/io/debug_log.h"
@@ -26,10 +27,12 @@ struct Census {
     int children = 0;
     std::size_t brushes = 0;
     int entities = 0;
+    int textures = 0;
 
     static Census Take() {
         return {TEntity::CountAllChildren(TGlobal3D::root_ent),
-                TBrush::brush_list.Snapshot().size(), engine::Entity::store.size()};
+                TBrush::brush_list.Snapshot().size(), engine::Entity::store.size(),
+                engine::Texture::store.size()};
     }
     bool operator==(const Census&) const = default;
 };

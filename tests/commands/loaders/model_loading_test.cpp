@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/geometry/texture/texture.h"
 #include "engine/loaders/formats/3ds/3ds_chunk_ids.h"
 #include "engine/loaders/wrapped/meshes/3ds.h"
 #include "platform/io/path.h"
@@ -805,6 +806,25 @@ TEST_F(ModelLoadTest, TheB3DReaderLogsEveryChunkAndTheMeshesItBuilt) {
                                          " MESH name=tower",
                                          " TRIS no_verts=24 no_tris=12",
                                          ""}));
+}
+
+TEST_F(ModelLoadTest, TheB3DReaderKeepsNoTextureWhoseFileDoesNotLoad) {
+    TestModel model = AsymmetricModel();
+    model.materials[1].texture = "missing.png";
+    const std::string path = folder.Write("missing.b3d", MakeB3DFile(model));
+    const int textures = engine::Texture::store.size();
+    for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
+        const auto mesh = Load(command, path);
+        ASSERT_TRUE(mesh);
+        const auto skin = SurfacesOfColor(mesh, 255, 255, 255);
+        ASSERT_EQ(CountTriangles(skin), 4);
+        const auto brush = GetSurfaceBrush(skin.front());
+        EXPECT_FALSE(GetBrushTexture(brush));
+        FreeBrush(brush);
+        FreeEntity(mesh);
+        // An empty texture in its place would never be freed.
+        EXPECT_EQ(engine::Texture::store.size(), textures);
+    }
 }
 
 TEST_F(ModelLoadTest, TheObjReaderLogsItsLinesMaterialsAndSurfaces) {

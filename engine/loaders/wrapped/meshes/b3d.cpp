@@ -103,7 +103,7 @@ private:
                 const formats::B3DTexture& read = file_.textures[n];
                 Log(head + " file=" + read.file + " flags=" + std::to_string(read.flags) +
                     " blend=" + std::to_string(read.blend) + " tex_no=" + std::to_string(n));
-                if (!read.file.empty()) {
+                if (textures_[n]) {
                     Log(head + " tex_name=" + texture_paths_[n] +
                         " flags=" + std::to_string(*textures_[n]->flags));
                 }
@@ -173,16 +173,16 @@ private:
         for (int c = 1; c <= entity.CountChildren(); ++c) LogMeshes(*entity.GetChild(c));
     }
 
+    /// Null for a record without a file, or whose file does not load: an empty texture would
+    /// stay in the engine for good, held by the brushes that name it.
     std::shared_ptr<TTexture> Texture(const formats::B3DTexture& read) {
-        std::shared_ptr<TTexture> texture;
         texture_paths_.emplace_back();
-        if (!read.file.empty()) {
-            const std::string path = FindModelFile(folder_, platform::StripDir(read.file));
-            texture_paths_.back() = path;
-            texture =
-                TTexture::LoadTexture(path, read.flags & ~formats::B3DTexture::kSecondCoordSet);
-        }
-        if (!texture) texture = TTexture::NewTexture();
+        if (read.file.empty()) return nullptr;
+        const std::string path = FindModelFile(folder_, platform::StripDir(read.file));
+        texture_paths_.back() = path;
+        auto texture =
+            TTexture::LoadTexture(path, read.flags & ~formats::B3DTexture::kSecondCoordSet);
+        if (!texture) return nullptr;
         *texture->blend = read.blend;
         *texture->coords = (read.flags & formats::B3DTexture::kSecondCoordSet) ? 1 : 0;
         *texture->u_pos = read.position[0];
