@@ -878,10 +878,6 @@ int FluidFunction(Handle<TFluid> fluid, TFluid::FieldFunction function);
 /// Gives 0.
 int FluidThreshold(Handle<TFluid> fluid, float threshold);
 
-// ---- Voxel sprites ----
-
-// ---- Particles ----
-
 // ---- Debug overlay and field dumps ----
 
 // `DebugText`, `DebugTextAt`, `DrawShadowText` and `SetDebugTextColor` are in debug_text.h.
