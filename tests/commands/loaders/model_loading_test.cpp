@@ -424,8 +424,12 @@ TEST_F(ModelLoadTest, ObjFilesAsExportersWriteThemLoadWithTheirMaterialsAndSides
 
 TEST_F(ModelLoadTest, AnMD2ModelPlaysItsFrames) {
     const std::string path = folder.Write("walk.md2", MakeMD2File(AsymmetricModel(), 3));
+    TGlobal3D::Log_MD2 = 1;
+    CapturedLog log;
     const auto model = LoadAnimMesh(path);
     ASSERT_TRUE(model);
+    EXPECT_THAT(log.lines, testing::IsSupersetOf({" num_frames: 3", " frames[2].name: frame2",
+                                                  " trans: 2.00000000, 0.00000000, 0.00000000"}));
     EXPECT_EQ(EntityName(model), "frame0");
     EXPECT_EQ(CountSurfaces(model), 1);
     const auto surface = GetSurface(model, 1);
