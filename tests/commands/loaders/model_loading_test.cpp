@@ -422,6 +422,25 @@ TEST_F(ModelLoadTest, ObjFilesAsExportersWriteThemLoadWithTheirMaterialsAndSides
     EXPECT_THAT(TBrush::brush_list.Snapshot(), IsEmpty());
 }
 
+TEST_F(ModelLoadTest, AnMD2ModelWithAFrameButNoVerticesLoadsEmptyThroughBothReaders) {
+    constexpr int kHeaderSize = 68;
+    constexpr int kFrameSize = 40;
+    constexpr int kEnd = kHeaderSize + kFrameSize;
+    const Bytes name(16, 0);
+    const std::string path =
+        folder.Write("empty.md2", Pack(BytesOf("IDP2"), 8, 1, 1, kFrameSize, 0, 0, 0, 0, 0, 1,
+                                       kHeaderSize, kHeaderSize, kHeaderSize, kHeaderSize, kEnd,
+                                       kEnd, Float3{1, 1, 1}, Float3{}, name));
+    for (const int loader : {1, 2}) {
+        TGlobal3D::Mesh_Loader = loader;
+        const auto model = LoadAnimMesh(path);
+        ASSERT_TRUE(model) << loader;
+        EXPECT_EQ(CountVertices(GetSurface(model, 1)), 0);
+        SetAnimTime(model, 0);
+        FreeEntity(model);
+    }
+}
+
 TEST_F(ModelLoadTest, AnMD2ModelPlaysItsFrames) {
     const std::string path = folder.Write("walk.md2", MakeMD2File(AsymmetricModel(), 3));
     TGlobal3D::Log_MD2 = 1;

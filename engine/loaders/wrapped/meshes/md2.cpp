@@ -1,5 +1,6 @@
 #include "engine/loaders/wrapped/meshes/md2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -101,7 +102,7 @@ std::shared_ptr<TMesh> Build(const MD2File& file, Handle<TEntity> parent) {
     mesh->MeshListAdd(mesh->anim_surf_list, pose);
     *pose->no_verts = vertices;
     float* const shown = pose->SurfaceFloatArrayResize(3, static_cast<int>(block));
-    std::memcpy(shown, coords, block * sizeof(float));
+    std::copy_n(coords, block, shown);  // Both are null for a model without vertices.
     float* const numbers = pose->SurfaceFloatArrayResize(16, frames);
     for (int f = 0; f < frames; ++f) numbers[f] = static_cast<float>(f);
 
