@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include "engine/commands/wrappers/material/brush.h"
+#include "engine/commands/wrappers/math/mat_ptr.h"
 #include "engine/commands/wrappers/mesh/mesh.h"
+#include "engine/commands/wrappers/mesh/surface.h"
 #include "engine/commands/wrappers/world/global3d.h"
 #include "engine/core/scene/entity.h"
 #include "engine/geometry/texture/texture.h"
@@ -28,11 +30,18 @@ struct Census {
     std::size_t brushes = 0;
     int entities = 0;
     int textures = 0;
+    int entity_wrappers = 0;
+    int surface_wrappers = 0;
+    int matrix_wrappers = 0;
 
     static Census Take() {
         return {TEntity::CountAllChildren(TGlobal3D::root_ent),
-                TBrush::brush_list.Snapshot().size(), engine::Entity::store.size(),
-                engine::Texture::store.size()};
+                TBrush::brush_list.Snapshot().size(),
+                engine::Entity::store.size(),
+                engine::Texture::store.size(),
+                TEntity::ent_map.size(),
+                TSurface::surf_map.size(),
+                TMatPtr::matptr_map.size()};
     }
     bool operator==(const Census&) const = default;
 };
@@ -99,13 +108,14 @@ void ExerciseWrappedModel(WrappedReader reader, formats::ByteSpan bytes) {
                 // Cut short: the reader freed what it had made.
             }
         }
-        if (!mesh) continue;
-        if (!IsSound(*TMesh::GetInstance(mesh))) std::abort();
-        if (const int frames = mesh->AnimLength(); frames > 0) {
-            mesh->SetAnimTime(static_cast<float>(frames) / 2);
-            mesh->SetAnimTime(static_cast<float>(frames));
+        if (mesh) {
+            if (!IsSound(*TMesh::GetInstance(mesh))) std::abort();
+            if (const int frames = mesh->AnimLength(); frames > 0) {
+                mesh->SetAnimTime(static_cast<float>(frames) / 2);
+                mesh->SetAnimTime(static_cast<float>(frames));
+            }
+            mesh->FreeEntity();
         }
-        mesh->FreeEntity();
         if (!(Census::Take() == before)) std::abort();
     }
 }

@@ -831,6 +831,23 @@ TEST_F(ModelLoadTest, TheB3DReaderLogsEveryChunkAndTheMeshesItBuilt) {
                                          ""}));
 }
 
+TEST_F(ModelLoadTest, AB3DFileWhoseRootIsABoneGivesNullAndLeavesNothingBehind) {
+    using namespace std::string_view_literals;
+    const auto node = [](std::string_view name, const Bytes& chunks) {
+        return B3DChunk("NODE", name, Float3{}, Float3{1, 1, 1}, Float4{1, 0, 0, 0}, chunks);
+    };
+    // A later top-level node joins the root.
+    const std::string path = folder.Write(
+        "bone.b3d", B3DChunk("BB3D", 1, node("hip"sv, B3DChunk("BONE")), node("after"sv, {})));
+    const WorldCensus before = WorldCensus::Take();
+    const int wrappers = TEntity::ent_map.size();
+    for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
+        EXPECT_FALSE(Load(command, path));
+        EXPECT_EQ(WorldCensus::Take(), before);
+        EXPECT_EQ(TEntity::ent_map.size(), wrappers);
+    }
+}
+
 TEST_F(ModelLoadTest, TheB3DReaderKeepsNoTextureWhoseFileDoesNotLoad) {
     TestModel model = AsymmetricModel();
     model.materials[1].texture = "missing.png";

@@ -75,7 +75,8 @@ public:
         const auto root = std::dynamic_pointer_cast<TMesh>(entities_.front());
         LogReading(root);
         if (!root) {
-            entities_.front()->FreeEntity();
+            // A bone's own FreeEntity lets go of the wrapper alone; the hierarchy must go too.
+            entities_.front()->TEntity::FreeEntity();
             return nullptr;
         }
         root->MQ_Update();
