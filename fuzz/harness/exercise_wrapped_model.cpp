@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
@@ -60,6 +59,10 @@ public:
         if (!std::freopen("/dev/null", "w", stdout)) std::abort();
         std::filesystem::create_directories(folder_);
         RegisterMeshLoaders();
+        // The engine's readers open files by name; the fuzz targets of the files reach them.
+        for (TMeshLoader* loader = TMeshLoader::Head(); loader && !readers_; loader = loader->_succ)
+            readers_ = dynamic_cast<TMeshLoaderMax*>(loader);
+        if (!readers_) std::abort();
     }
     ~Stage() {
         std::error_code ignored;
@@ -83,8 +86,11 @@ public:
         std::abort();
     }
 
+    TMeshLoaderMax& readers() const { return *readers_; }
+
 private:
     std::filesystem::path folder_;
+    TMeshLoaderMax* readers_ = nullptr;
 };
 
 }  // namespace
@@ -97,16 +103,11 @@ void ExerciseWrappedModel(WrappedReader reader, formats::ByteSpan bytes) {
     for (const bool animated : {true, false}) {
         platform::TMemoryStream stream({bytes.begin(), bytes.end()});
         std::shared_ptr<TMesh> mesh;
-        for (TMeshLoader* loader = TMeshLoader::Head(); loader && !mesh; loader = loader->_succ) {
-            // The engine's readers open files by name; the fuzz targets of the files reach them.
-            if (!dynamic_cast<TMeshLoaderMax*>(loader)) continue;
-            stream.Seek(0);
-            try {
-                mesh = animated ? loader->LoadAnimMesh(stream, url, nullptr, -1)
-                                : loader->LoadMesh(stream, url, nullptr, -1);
-            } catch (const platform::TStreamException&) {
-                // Cut short: the reader freed what it had made.
-            }
+        try {
+            mesh = animated ? stage.readers().LoadAnimMesh(stream, url, nullptr, -1)
+                            : stage.readers().LoadMesh(stream, url, nullptr, -1);
+        } catch (const platform::TStreamException&) {
+            // Cut short: the reader freed what it had made.
         }
         if (mesh) {
             if (!IsSound(*TMesh::GetInstance(mesh))) std::abort();
