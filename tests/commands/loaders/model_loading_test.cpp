@@ -710,37 +710,34 @@ testing::AssertionResult HoldsInOrder(const std::vector<std::string>& lines,
     return testing::AssertionSuccess();
 }
 
+/// The debug log of loading `path` as a hierarchy, which is then freed.
+std::vector<std::string> LogOfLoad(const std::string& path) {
+    CapturedLog log;
+    const auto model = LoadAnimMesh(path);
+    EXPECT_TRUE(model) << path;
+    FreeEntity(model);
+    return log.lines;
+}
+
 TEST_F(ModelLoadTest, The3DSReadersLogEveryChunkTheyRead) {
     const Bytes file = ScaledTriangle3DS();
     const std::string path = folder.Write("tri.3ds", file);
     const std::string size = std::to_string(file.size());
     TGlobal3D::Log_3DS = 1;
-    {
-        CapturedLog log;
-        const auto model = LoadAnimMesh(path);
-        ASSERT_TRUE(model);
-        FreeEntity(model);
-        EXPECT_TRUE(HoldsInOrder(
-            log.lines,
-            {" Dir: " + path + " Size: " + size,
-             " OldDir: " + std::filesystem::current_path().string(), " M3D_3DS_BrushNAME: blue",
-             "  M3D_3DS_RGB3F: 0 0 255", " M3D_3DS_MAPUSCALE: 2.00000000",
-             " M3D_3DS_MAPFILENAME: Filename = missing.png Texname = " +
-                 folder.PathOf("missing.png"),
-             " M3D_3DS_BrushNAME: skin", "  M3D_3DS_RGB3F: 255 0 0",
-             " M3D_3DS_MAPFILENAME: Filename = SKIN.PNG Texname = " + folder.PathOf("skin.png"),
-             " M3D_3DS_OBJECTBLOCK: tri", " M3D_3DS_VERTEXLIST: VertexCount = 3",
-             " M3D_3DS_FACELIST: TriangleCount = 3", " M3D_3DS_FACEMATLIST: BrushName = blue",
-             " M3D_3DS_FACEMATLIST: BrushName = skin", " M3D_3DS_TRANSMATRIX",
-             " Surface: CheckSurface = 1", ""}));
-    }
-    TGlobal3D::Loader_3DS2 = 1;
-    CapturedLog log;
-    const auto model = LoadAnimMesh(path);
-    ASSERT_TRUE(model);
-    FreeEntity(model);
     EXPECT_TRUE(HoldsInOrder(
-        log.lines,
+        LogOfLoad(path),
+        {" Dir: " + path + " Size: " + size, " OldDir: " + std::filesystem::current_path().string(),
+         " M3D_3DS_BrushNAME: blue", "  M3D_3DS_RGB3F: 0 0 255", " M3D_3DS_MAPUSCALE: 2.00000000",
+         " M3D_3DS_MAPFILENAME: Filename = missing.png Texname = " + folder.PathOf("missing.png"),
+         " M3D_3DS_BrushNAME: skin", "  M3D_3DS_RGB3F: 255 0 0",
+         " M3D_3DS_MAPFILENAME: Filename = SKIN.PNG Texname = " + folder.PathOf("skin.png"),
+         " M3D_3DS_OBJECTBLOCK: tri", " M3D_3DS_VERTEXLIST: VertexCount = 3",
+         " M3D_3DS_FACELIST: TriangleCount = 3", " M3D_3DS_FACEMATLIST: BrushName = blue",
+         " M3D_3DS_FACEMATLIST: BrushName = skin", " M3D_3DS_TRANSMATRIX",
+         " Surface: CheckSurface = 1", ""}));
+    TGlobal3D::Loader_3DS2 = 1;
+    EXPECT_TRUE(HoldsInOrder(
+        LogOfLoad(path),
         {" Filename: " + path,
          " CHUNK_3DEDITOR",
          "  CHUNK_MATBLOCK",
@@ -768,10 +765,9 @@ TEST_F(ModelLoadTest, The3DSReadersLogEveryChunkTheyRead) {
          ""}));
     // Without the setting the reader logs nothing; the missing texture is still reported.
     TGlobal3D::Log_3DS = 0;
-    CapturedLog quiet;
-    FreeEntity(LoadAnimMesh(path));
-    EXPECT_THAT(quiet.lines, Each(testing::Not(testing::HasSubstr("CHUNK"))));
-    EXPECT_THAT(quiet.lines, testing::Contains(testing::HasSubstr("missing.png")));
+    const std::vector<std::string> quiet = LogOfLoad(path);
+    EXPECT_THAT(quiet, Each(testing::Not(testing::HasSubstr("CHUNK"))));
+    EXPECT_THAT(quiet, testing::Contains(testing::HasSubstr("missing.png")));
 }
 
 }  // namespace
@@ -802,33 +798,29 @@ namespace {
 TEST_F(ModelLoadTest, TheB3DReaderLogsEveryChunkAndTheMeshesItBuilt) {
     const std::string path = folder.PathOf("model.b3d");
     TGlobal3D::Log_B3D = 1;
-    CapturedLog log;
-    const auto model = LoadAnimMesh(path);
-    ASSERT_TRUE(model);
-    FreeEntity(model);
     const std::string skin = folder.PathOf("skin.png");
-    EXPECT_TRUE(HoldsInOrder(log.lines, {" Dir=" + folder.path().string() + " file.size=" +
-                                             std::to_string(folder.Read("model.b3d").size()),
-                                         " TEXS file=skin.png flags=9 blend=2 tex_no=0",
-                                         " TEXS tex_name=" + skin + " flags=9",
-                                         " BRUS name=paint blend=1 fx=0 b_no_texs=1",
-                                         " BRUS name=skin blend=1 fx=0 b_no_texs=1",
-                                         " BRUS brush_no=1 b_tex_id=0 ix=0 flags=9",
-                                         " - NODE name=body",
-                                         " - MESH brush_id=-1",
-                                         " - VRTS flags=1 tc_sets=1 tc_size=2",
-                                         " VRTS[0]: u=0.00000000 v=1.00000000 cset=0 nsets=1",
-                                         " - VRTS tr_brush_id=0",
-                                         " - TRIS tr_brush_id=1",
-                                         " - - NODE name=tower (parent=body)",
-                                         " - - MESH brush_id=-1",
-                                         " - - VRTS tr_brush_id=0",
-                                         " MESH name=body",
-                                         " TRIS no_verts=16 no_tris=8",
-                                         " TRIS no_verts=8 no_tris=4",
-                                         " MESH name=tower",
-                                         " TRIS no_verts=24 no_tris=12",
-                                         ""}));
+    EXPECT_TRUE(HoldsInOrder(LogOfLoad(path), {" Dir=" + folder.path().string() + " file.size=" +
+                                                   std::to_string(folder.Read("model.b3d").size()),
+                                               " TEXS file=skin.png flags=9 blend=2 tex_no=0",
+                                               " TEXS tex_name=" + skin + " flags=9",
+                                               " BRUS name=paint blend=1 fx=0 b_no_texs=1",
+                                               " BRUS name=skin blend=1 fx=0 b_no_texs=1",
+                                               " BRUS brush_no=1 b_tex_id=0 ix=0 flags=9",
+                                               " - NODE name=body",
+                                               " - MESH brush_id=-1",
+                                               " - VRTS flags=1 tc_sets=1 tc_size=2",
+                                               " VRTS[0]: u=0.00000000 v=1.00000000 cset=0 nsets=1",
+                                               " - VRTS tr_brush_id=0",
+                                               " - TRIS tr_brush_id=1",
+                                               " - - NODE name=tower (parent=body)",
+                                               " - - MESH brush_id=-1",
+                                               " - - VRTS tr_brush_id=0",
+                                               " MESH name=body",
+                                               " TRIS no_verts=16 no_tris=8",
+                                               " TRIS no_verts=8 no_tris=4",
+                                               " MESH name=tower",
+                                               " TRIS no_verts=24 no_tris=12",
+                                               ""}));
 }
 
 TEST_F(ModelLoadTest, AB3DFileWhoseRootIsABoneGivesNullAndLeavesNothingBehind) {
@@ -874,35 +866,31 @@ TEST_F(ModelLoadTest, TheObjReaderLogsItsLinesMaterialsAndSurfaces) {
                                           "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"
                                           "usemtl red\nf 1 2 3\nusemtl red\nf 3 2 1\n");
     TGlobal3D::Log_OBJ = 1;
-    CapturedLog log;
-    const auto model = LoadAnimMesh(path);
-    ASSERT_TRUE(model);
-    FreeEntity(model);
     const std::string folder_path = folder.path().string();
-    EXPECT_TRUE(HoldsInOrder(log.lines, {".OBJ Comment: # made by hand",
-                                         "mtllib: " + folder.PathOf("mats.mtl"),
-                                         "Matname: red",
-                                         "MatColor: 255.000000,127.500000,0.00000000",
-                                         "MatAlpha: 0.250000000",
-                                         "MatTexture: " + folder.PathOf("skin.png"),
-                                         "--vertexnew ",
-                                         "--no mtl ",
-                                         "--mtlnew ",
-                                         "--use brush red",
-                                         "--mtlmatch red",
-                                         "VertexCount: 3",
-                                         "NormalsCount: 0",
-                                         "TexCoordsCount: 0",
-                                         "Faces: 3, Tris: 3",
-                                         "Surfs: 2",
-                                         "surf id: 1, real no_verts: 3, no_tris: 1",
-                                         "surf id: 2, real no_verts: 3, no_tris: 2",
-                                         "--------------------------",
-                                         "UpdateNormals()",
-                                         "File: thing.obj",
-                                         "MeshPath: " + folder_path,
-                                         "MaterialPath: " + folder_path,
-                                         "TexturePath: " + folder_path}));
+    EXPECT_TRUE(HoldsInOrder(LogOfLoad(path), {".OBJ Comment: # made by hand",
+                                               "mtllib: " + folder.PathOf("mats.mtl"),
+                                               "Matname: red",
+                                               "MatColor: 255.000000,127.500000,0.00000000",
+                                               "MatAlpha: 0.250000000",
+                                               "MatTexture: " + folder.PathOf("skin.png"),
+                                               "--vertexnew ",
+                                               "--no mtl ",
+                                               "--mtlnew ",
+                                               "--use brush red",
+                                               "--mtlmatch red",
+                                               "VertexCount: 3",
+                                               "NormalsCount: 0",
+                                               "TexCoordsCount: 0",
+                                               "Faces: 3, Tris: 3",
+                                               "Surfs: 2",
+                                               "surf id: 1, real no_verts: 3, no_tris: 1",
+                                               "surf id: 2, real no_verts: 3, no_tris: 2",
+                                               "--------------------------",
+                                               "UpdateNormals()",
+                                               "File: thing.obj",
+                                               "MeshPath: " + folder_path,
+                                               "MaterialPath: " + folder_path,
+                                               "TexturePath: " + folder_path}));
 }
 
 }  // namespace
