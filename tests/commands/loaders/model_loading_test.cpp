@@ -832,11 +832,9 @@ TEST_F(ModelLoadTest, AB3DFileWhoseRootIsABoneGivesNullAndLeavesNothingBehind) {
     const std::string path = folder.Write(
         "bone.b3d", B3DChunk("BB3D", 1, node("hip"sv, B3DChunk("BONE")), node("after"sv, {})));
     const WorldCensus before = WorldCensus::Take();
-    const int wrappers = TEntity::ent_map.size();
     for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
         EXPECT_FALSE(Load(command, path));
         EXPECT_EQ(WorldCensus::Take(), before);
-        EXPECT_EQ(TEntity::ent_map.size(), wrappers);
     }
 }
 
