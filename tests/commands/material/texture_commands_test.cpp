@@ -248,6 +248,18 @@ TEST_F(TextureCommandTest, TheBackBufferIncludesWhatWasJustDrawnIn2D) {
     EXPECT_THAT(Texels(*texture->texture), ElementsAre(white, white, black, black));
 }
 
+TEST_F(TextureCommandTest, ACubeMapIsCopiedFromTheWindowFaceByFace) {
+    CameraClsColor(camera, 10, 200, 30);
+    RenderWorld();
+    const auto cube = CreateTexture(4, 4, kCube);
+    for (const int face : {3, 0, 1, 2, 4, 5}) {
+        SetCubeFace(cube, face);
+        BackBufferToTex(cube, 0, 0, face % 2);
+    }
+    EXPECT_THAT(Texels(*cube->texture, GL_TEXTURE_CUBE_MAP_NEGATIVE_Z), Each(IsColor(10, 200, 30)));
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
 TEST(ImageRects, AreCutOnlyWhenTheyLieWhollyInside) {
     // Four by three pixels of one byte, numbered row by row.
     const std::array<std::uint8_t, 12> image = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
