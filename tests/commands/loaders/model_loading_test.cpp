@@ -466,6 +466,24 @@ TEST_F(ModelLoadTest, AnMD2ModelPlaysItsFrames) {
 namespace lumora::test {
 namespace {
 
+TEST_F(ModelLoadTest, LoadMD2ReadsAnMd2FileOfAnyNameAndRefusesAnythingElse) {
+    TGlobal3D::Mesh_Loader = 4;  // No reader of the chain may load.
+    const std::string renamed = folder.Write("walk.bin", MakeMD2File(AsymmetricModel(), 3));
+    const auto pivot = CreatePivot();
+    const auto model = LoadMD2(renamed, pivot);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(GetParent(model), pivot);
+    EXPECT_EQ(CountSurfaces(model), 1);
+
+    const CapturedLog log;
+    const std::string other = folder.Write("other.md2", "IDP3 and more");
+    const std::string missing = folder.PathOf("missing.md2");
+    EXPECT_FALSE(LoadMD2(other));
+    EXPECT_FALSE(LoadMD2(missing));
+    EXPECT_THAT(log.lines,
+                ElementsAre(" Invalid MD2 file: " + other, " Invalid MD2 stream: " + missing));
+}
+
 TEST_F(ModelLoadTest, TheWhole3DSReaderKeepsAnObjectInOneSurfaceOfItsLastMaterial) {
     TGlobal3D::Loader_3DS2 = 1;
     const WorldCensus before = WorldCensus::Take();
