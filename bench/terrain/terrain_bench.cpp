@@ -51,11 +51,14 @@ public:
         platform::CloseGraphics();
     }
 
-    Terrain* Build(int grid) {
+    static Terrain* Build(int grid) {
         Terrain* const terrain = Terrain::CreateTerrain(grid);
-        const float cell = kWorldSize / grid;
+        const float cell = kWorldSize / static_cast<float>(grid);
         for (int x = 0; x <= grid; ++x) {
-            for (int z = 0; z <= grid; ++z) terrain->ModifyTerrain(x, z, Land(x * cell, z * cell));
+            for (int z = 0; z <= grid; ++z) {
+                terrain->ModifyTerrain(
+                    x, z, Land(static_cast<float>(x) * cell, static_cast<float>(z) * cell));
+            }
         }
         terrain->UpdateNormals();
         terrain->ScaleEntity(cell, 1, cell);

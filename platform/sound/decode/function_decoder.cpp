@@ -43,7 +43,7 @@ public:
 
 private:
     const StreamFunction function_;
-    std::array<int16_t, kChunkFrames * kStereo> pcm_{};
+    std::array<int16_t, kChunkSamples> pcm_{};
     int held_bytes_ = 0;  // Of a frame that the function has written only in part.
 };
 

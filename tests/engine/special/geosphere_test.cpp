@@ -83,7 +83,8 @@ TEST_F(Geospheres, ShowNoCrackFromNearOrFarOnEitherHemisphere) {
             int inside = 0;
             for (int y = 0; y < kSize; ++y) {
                 for (int x = 0; x < kSize; ++x) {
-                    const float dx = x + 0.5f - kMiddle, dy = y + 0.5f - kMiddle;
+                    const float dx = static_cast<float>(x) + 0.5f - kMiddle;
+                    const float dy = static_cast<float>(y) + 0.5f - kMiddle;
                     if (dx * dx + dy * dy > outline * outline) continue;
                     ++inside;
                     ASSERT_THAT(frame.At(x, y), IsColor(0, 0, 200)) << x << ", " << y;
