@@ -81,7 +81,7 @@ private:
 /// A steady frame of each grid size; fails if one allocates.
 void Frame(benchmark::State& state) {
     Stage stage;
-    Terrain* const terrain = stage.Build(static_cast<int>(state.range(0)));
+    Terrain* const terrain = Stage::Build(static_cast<int>(state.range(0)));
     Stage::DrawFrame(state, *terrain);
     std::size_t allocations = 0;
     for (auto _ : state) {
@@ -100,8 +100,8 @@ BENCHMARK(Frame)->Arg(kSmallGrid)->Arg(kLargeGrid)->UseRealTime()->Unit(benchmar
 /// the same run; fails above `kMostRatio`.
 void GridGrowth(benchmark::State& state) {
     Stage stage;
-    Terrain* const small = stage.Build(kSmallGrid);
-    Terrain* const large = stage.Build(kLargeGrid);
+    Terrain* const small = Stage::Build(kSmallGrid);
+    Terrain* const large = Stage::Build(kLargeGrid);
     const auto seconds_for = [&](Terrain& shown, Terrain& hidden) {
         shown.ShowEntity();
         hidden.HideEntity();

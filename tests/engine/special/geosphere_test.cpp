@@ -18,7 +18,7 @@ using namespace engine;
 
 constexpr Color kBackground{255, 0, 255};
 constexpr int kGridSize = 256;
-constexpr float kRadius = kGridSize / 2;
+constexpr float kRadius = kGridSize / 2.0f;
 constexpr float kHeightScale = 0.05f;
 
 /// Higher towards the north: 0 at the south pole, 1 at the north pole.
