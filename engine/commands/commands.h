@@ -606,7 +606,8 @@ void UseMatrix(Handle<TShader> shader, const std::string& input, int mode);
 void UseEntity(Handle<TShader> shader, const std::string& input, Handle<TEntity> entity,
                int mode = 0);
 /// Feeds an attribute from a surface, or with null from whichever is drawn: 1 positions, 2 and 3
-/// texture coordinates, 4 normals, 5 colours, 6 colours with alpha.
+/// texture coordinates, 4 normals, 5 colours, 6 colours with alpha. A terrain or a geosphere
+/// feeds the coordinates of set 0 to both 2 and 3, and no colours.
 void UseSurface(Handle<TShader> shader, const std::string& input, Handle<TSurface> surface,
                 int selector);
 /// Calls these around every draw with the shader; either may be null.
@@ -877,10 +878,6 @@ int FluidArray(Handle<TFluid> fluid, const float& grid, int width, int height, i
 int FluidFunction(Handle<TFluid> fluid, TFluid::FieldFunction function);
 /// Gives 0.
 int FluidThreshold(Handle<TFluid> fluid, float threshold);
-
-// ---- Voxel sprites ----
-
-// ---- Particles ----
 
 // ---- Debug overlay and field dumps ----
 

@@ -31,6 +31,7 @@ void Terrain::DrawVertices(bool anisotropy, bool second_set) {
     material.SetBlendingAndDepth(IsBlended(brush), order);
     material.fx = brush.fx;
     material.shader = ShaderMat;
+    material.terrain = this;
     BrushLayers layers;
     if (!material.shader) {
         const std::span<TextureLayer> collected = layers.Collect(brush, brush);

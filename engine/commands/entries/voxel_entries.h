@@ -9,8 +9,10 @@ inline engine::VoxelSprite* CreateVoxelSpriteEntry(int slices, engine::Entity* p
     return engine::VoxelSprite::CreateVoxelSprite(slices, parent);
 }
 
-inline int VoxelSpriteMaterialEntry(engine::VoxelSprite* sprite, engine::Material* material) {
-    return sprite ? sprite->VoxelSpriteMaterial(material) : 0;
+/// Does nothing unless `sprite` really is a voxel sprite: a copy of one is a plain mesh.
+inline int VoxelSpriteMaterialEntry(engine::Entity* sprite, engine::Material* material) {
+    auto* const voxels = dynamic_cast<engine::VoxelSprite*>(sprite);
+    return voxels ? voxels->VoxelSpriteMaterial(material) : 0;
 }
 
 }  // namespace lumora

@@ -38,7 +38,8 @@ AppliedMaterial::AppliedMaterial(const MaterialDescription& material, const Geom
     int unit = 0;
     for (const TextureLayer& layer : material.layers) BindLayer(unit++, layer, geometry);
     if (material.shader) {
-        material.shader->TurnOn(model, material.shader_slots ? &geometry : nullptr);
+        material.shader->TurnOn(model, material.shader_slots ? &geometry : nullptr,
+                                material.terrain);
     }
 }
 

@@ -8,6 +8,7 @@
 namespace lumora::engine {
 
 class Shader;
+class Terrain;
 
 /// Red, green, blue and alpha, from 0 to 1.
 using Rgba = std::array<float, 4>;
@@ -49,6 +50,8 @@ struct MaterialDescription {
     Shader* shader = nullptr;
     /// False leaves the shader's own textures unbound, so that it samples `layers`.
     bool shader_slots = true;
+    /// The terrain being drawn, whose vertex records feed the shader's vertex attributes.
+    const Terrain* terrain = nullptr;
 };
 
 }  // namespace lumora::engine

@@ -96,8 +96,10 @@ public:
     /// must not free the material or what is being drawn.
     void ShaderFunction(std::function<void()> on, std::function<void()> off);
 
-    /// Switches the material on for one draw. Without geometry no slot is bound.
-    void TurnOn(const Matrix& model, const GeometryView* geometry);
+    /// Switches the material on for one draw. Without geometry no slot is bound. A terrain's
+    /// vertex records feed the attributes that follow whatever is drawn.
+    void TurnOn(const Matrix& model, const GeometryView* geometry,
+                const Terrain* terrain = nullptr);
     void TurnOff();
 
     std::array<ShaderTextureSlot, kSlots> tex_slot;

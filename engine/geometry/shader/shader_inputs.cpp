@@ -131,10 +131,10 @@ void Shader::ShaderFunction(std::function<void()> on, std::function<void()> off)
     bindings.push_back({.kind = Kind::kCallbacks, .on = std::move(on), .off = std::move(off)});
 }
 
-void Shader::TurnOn(const Matrix& model, const GeometryView* geometry) {
+void Shader::TurnOn(const Matrix& model, const GeometryView* geometry, const Terrain* terrain) {
     ProgramOn();
     for (std::size_t i = 0; i < bindings.size(); ++i) {
-        if (IsLinked()) bindings[i].Upload(model, geometry);
+        if (IsLinked()) bindings[i].Upload(model, geometry, terrain);
         DrawScope::CallOut(bindings[i].on);
     }
     if (!geometry) return;

@@ -7,6 +7,7 @@
 #include "engine/core/world/global3d.h"
 #include "engine/geometry/mesh/surface.h"
 #include "engine/geometry/mesh/surface_view.h"
+#include "engine/special/terrain.h"
 
 namespace lumora::engine {
 namespace {
@@ -46,9 +47,43 @@ void BindSurfaceAttribute(int location, const GeometryView& source, int selector
     glEnableVertexAttribArray(location);
 }
 
+/// A terrain's vertex record: position, normal, and texture coordinates of set 0.
+constexpr std::size_t kTerrainRecordFloats = 8;
+
+/// Where a `VertexArray` lies in a terrain's vertex record; no floats for one that it lacks.
+struct RecordField {
+    int first = 0;
+    int floats = 0;
+};
+
+RecordField TerrainRecordField(int selector) {
+    switch (static_cast<VertexArray>(selector)) {
+        case VertexArray::kPositions: return {0, 3};
+        case VertexArray::kNormals: return {3, 3};
+        case VertexArray::kTexCoords0:
+        case VertexArray::kTexCoords1: return {6, 2};
+        case VertexArray::kRgb:
+        case VertexArray::kRgba: break;
+    }
+    return {};
+}
+
 }  // namespace
 
-void UniformBinding::Upload(const Matrix& model, const GeometryView* drawn) const {
+void BindTerrainAttribute(int location, const Terrain& terrain, int selector) {
+    const RecordField field = TerrainRecordField(selector);
+    const auto records = static_cast<std::size_t>(terrain.vertexindex);
+    if (field.floats == 0 || records == 0) return;
+    if (terrain.vertices.size() < kTerrainRecordFloats * records) return;
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glVertexAttribPointer(location, field.floats, GL_FLOAT, GL_FALSE,
+                          static_cast<GLsizei>(kTerrainRecordFloats * sizeof(float)),
+                          terrain.vertices.data() + field.first);
+    glEnableVertexAttribArray(location);
+}
+
+void UniformBinding::Upload(const Matrix& model, const GeometryView* drawn,
+                            const Terrain* terrain) const {
     if (location < 0) return;
     const Camera* camera = Global3D::camera_in_use;
     const int width = components - 1;
@@ -76,8 +111,12 @@ void UniformBinding::Upload(const Matrix& model, const GeometryView* drawn) cons
             break;
         case Kind::kVertexArray:
             if (surface) {
-                BindSurfaceAttribute(location, ViewOf(*surface), selector,
-                                     drawn ? drawn->vertex_count : 0);
+                const int vertices_drawn = drawn     ? drawn->vertex_count
+                                           : terrain ? terrain->vertexindex
+                                                     : 0;
+                BindSurfaceAttribute(location, ViewOf(*surface), selector, vertices_drawn);
+            } else if (terrain) {
+                BindTerrainAttribute(location, *terrain, selector);
             } else if (drawn) {
                 BindSurfaceAttribute(location, *drawn, selector, drawn->vertex_count);
             }

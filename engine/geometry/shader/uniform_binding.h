@@ -10,6 +10,7 @@ namespace lumora::engine {
 
 class Entity;
 class Surface;
+class Terrain;
 struct GeometryView;
 
 /// The array of a surface that feeds a vertex attribute.
@@ -33,8 +34,10 @@ struct UniformBinding {
 
     static constexpr int kMaxComponents = 4;
 
-    /// Gives the input its present value. The program must be current; `drawn` may be null.
-    void Upload(const Matrix& model, const GeometryView* drawn) const;
+    /// Gives the input its present value. The program must be current; `drawn` may be null, and
+    /// so may `terrain`, which when given is what `drawn` shows.
+    void Upload(const Matrix& model, const GeometryView* drawn,
+                const Terrain* terrain = nullptr) const;
     /// Undoes what `Upload` has switched on.
     void Release() const;
 
@@ -51,5 +54,10 @@ struct UniformBinding {
     int selector = 0;        ///< A `VertexArray`.
     std::function<void()> on{}, off{};
 };
+
+/// Feeds the attribute at `location` from the terrain's vertex records, which the terrain draws
+/// from: a `VertexArray` other than the colours, with both texture sets read from set 0 of the
+/// records. Nothing without a record for every vertex drawn, or for a colour selector.
+void BindTerrainAttribute(int location, const Terrain& terrain, int selector);
 
 }  // namespace lumora::engine

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/core/math/matrix.h"
+#include "engine/special/isosurface/field_array.h"
+#include "engine/special/isosurface/fluid.h"
+#include "engine/special/particles/particle_batch.h"
 #include "tests/commands/command_test.h"
 
 namespace lumora::test {
@@ -13,6 +16,9 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::Matcher;
+using testing::MatchesRegex;
 using testing::Not;
 using testing::StartsWith;
 using FieldDumps = WorldTest;
@@ -78,6 +84,86 @@ TEST_F(FieldDumps, EachClassOfAnEntityHasItsPartInOrder) {
     camera->DebugFields();
     EXPECT_THAT(log.lines, AllOf(Contains(" cls_color: 1"), Contains(" Viewport[3] = 480"),
                                  Contains(StartsWith(" frustum: ")), Contains(" zoom: 1")));
+}
+
+TEST_F(FieldDumps, TerrainsShowTheStartOfTheirArraysAndSpecialEntitiesTheirBaseParts) {
+    const auto terrain = CreateTerrain(4);
+    ModifyTerrain(terrain, 0, 0, 0.5f);
+    const auto sphere = CreateGeosphere(8);
+    const auto tree = CreateOcTree(2, 2, 2);
+    const auto fluid = CreateFluid();
+    const auto blob = CreateBlob(fluid, 1);
+    const std::vector<float> grid(2 * 2 * 2, 1.0f);
+    FluidArray(fluid, grid[0], 2, 2, 2);
+    const auto field_array = TEntity::CreateObject(fluid->object()->field_array.get());
+    const auto sprite = CreateSprite();
+    const auto emitter = CreateParticleEmitter(sprite);
+    ParticleTrail(sprite, 2);  // Makes the batch of the sprite's particles.
+    ASSERT_EQ(engine::ParticleBatch::batch_list.size(), 1);
+    const auto batch = TEntity::CreateObject(engine::ParticleBatch::batch_list.at(0));
+    const auto voxels = CreateVoxelSprite(3);
+
+    const std::string number = "-?[0-9.e+-]+";
+    const auto terrain_part = [&](const std::shared_ptr<TEntity>& entity, const char* size,
+                                  const char* height, const char* normals) {
+        return std::vector<Matcher<std::string>>{
+            " Terrain instance: " + Address(entity->instance),
+            size,
+            MatchesRegex(" vsize: " + number),
+            MatchesRegex(" level2dzsize: " + number),
+            height,
+            normals ? Matcher<std::string>(MatchesRegex(" NormalsMap 0: " + number +
+                                                        " 1: " + number + " 2: " + number))
+                    : Matcher<std::string>(" NormalsMap: Null"),
+            " eyepoint: 0",
+            " ShaderMat: 0",
+            "",
+        };
+    };
+    const struct {
+        std::shared_ptr<TEntity> entity;
+        std::vector<std::string> headings;  ///< With the base parts.
+        std::vector<Matcher<std::string>> own;
+        std::vector<Matcher<std::string>> somewhere;
+    } cases[] = {
+        {terrain,
+         {" Terrain", "   Entity"},
+         terrain_part(terrain, " size: 4", " HeightMap: 0.5", "all three"),
+         {"   class_name: "}},
+        {sphere,
+         {" Terrain", "   Entity"},
+         terrain_part(sphere, " size: 4", " HeightMap: 0", "all three"),
+         {}},
+        {tree,
+         {" Terrain", "   Entity"},
+         terrain_part(tree, " size: 0", " HeightMap: Null", nullptr),
+         {}},
+        {fluid, {" Mesh", "   Entity"}, {}, {" no_surfs: 1", "   class_name: Fluid"}},
+        {blob, {" Entity"}, {}, {" class_name: Blob"}},
+        {field_array, {" Entity"}, {}, {" parent: 0"}},
+        {emitter, {" Entity"}, {}, {" class_name: Emitter"}},
+        {batch, {" Mesh", "   Entity"}, {}, {" no_surfs: 1", "   class_name: "}},
+        {voxels, {" Mesh", "   Entity"}, {}, {" no_surfs: 3", "   class_name: VoxelSprite"}},
+    };
+    for (const auto& [entity, headings, own, somewhere] : cases) {
+        SCOPED_TRACE(EntityClass(entity));
+        CapturedLog whole;
+        entity->DebugFields(0, 1);
+        EXPECT_EQ(Headings(whole.lines), headings);
+        for (const auto& line : somewhere) EXPECT_THAT(whole.lines, Contains(line));
+        CapturedLog alone;
+        entity->DebugFields(0, 0);
+        EXPECT_EQ(Headings(alone.lines), std::vector{headings.front()});
+        if (!own.empty()) {
+            EXPECT_THAT(alone.lines, ElementsAreArray(own));
+        }
+    }
+
+    CapturedLog globals;
+    EXPECT_EQ(TTerrain::DebugGlobals(), 0);
+    TTerrain::DebugGlobals(2, 0);
+    EXPECT_THAT(globals.lines, ElementsAre(" Terrain: ", " Roam_Detail: 100", "",
+                                           "   Terrain: ", "   Roam_Detail: 100", ""));
 }
 
 TEST_F(FieldDumps, MeshDebugLogTakesOnlyASwitch) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/commands/commands.h"
+#include "engine/commands/entries/isosurface_entries.h"
 #include "engine/special/isosurface/fluid.h"
 #include "tests/commands/command_test.h"
 
@@ -48,6 +49,13 @@ TEST_F(IsosurfaceCommands, MakeFluidsAndBlobsThatDrawAndCopyFluidsAsMeshes) {
     const auto not_fluid = std::dynamic_pointer_cast<TFluid>(copy);
     EXPECT_EQ(CreateBlob(not_fluid, 1), nullptr);
     EXPECT_EQ(FluidThreshold(not_fluid, 3), 0);
+    // Nor do the entries, given the copy's plain mesh.
+    engine::Entity* const plain = copy->instance;
+    EXPECT_EQ(CreateBlobEntry(plain, 1, nullptr), nullptr);
+    FluidThresholdEntry(plain, 3);
+    FluidArrayEntry(plain, grid.data(), 4, 4, 4);
+    FluidFunctionEntry(plain, Ball);
+    EXPECT_EQ(CountSurfaces(copy), 1);
     FreeEntity(fluid);
     EXPECT_EQ(FluidThreshold(fluid, 3), 0);
     EXPECT_EQ(CreateBlob(fluid, 1), nullptr);

@@ -62,8 +62,10 @@ TEST_F(TerrainCommands, PickTheSurfaceThatTerrainYGives) {
 }
 
 TEST_F(TerrainCommands, WrapGeospheresAndOctreesOutsideTheEntityList) {
+    const int entities = TEntity::entity_list_id;
     const auto sphere = CreateGeosphere(64);
     const auto tree = CreateOcTree(10, 10, 10);
+    EXPECT_EQ(TEntity::entity_list_id, entities);
     const auto terrain = CreateTerrain(8);
     EXPECT_TRUE(Mirrored(sphere, TTerrain::terrain_list));
     EXPECT_TRUE(Mirrored(tree, TTerrain::terrain_list));
@@ -76,9 +78,12 @@ TEST_F(TerrainCommands, WrapGeospheresAndOctreesOutsideTheEntityList) {
     EXPECT_TRUE(Mirrored(copy, TEntity::entity_list));
     EXPECT_EQ(EntityClass(copy), "");
 
+    // Freeing what was never in the entity list leaves its cursor alone.
     FreeEntity(sphere);
     EXPECT_FALSE(Mirrored(sphere, TTerrain::terrain_list));
     EXPECT_TRUE(Mirrored(terrain, TEntity::entity_list));
+    EXPECT_EQ(TEntity::entity_list_id, entities + 2);
+    EXPECT_EQ(TTerrain::terrain_list_id, 3);
     EXPECT_EQ(TTerrain::terrain_list.size(), 3);
 
     // Released and null wrappers, and a mesh where an octree is wanted, change nothing.
@@ -90,6 +95,12 @@ TEST_F(TerrainCommands, WrapGeospheresAndOctreesOutsideTheEntityList) {
     EXPECT_EQ(GetParent(cube), nullptr);
     OctreeMesh(tree, cube, 0, 0, 0, 0);
     EXPECT_EQ(GetParent(cube), tree);
+
+    // Clearing the world's entities frees those outside the entity list too.
+    ClearWorld(1, 0, 0);
+    EXPECT_EQ(tree->exists, 0);
+    EXPECT_EQ(cube->exists, 0);
+    EXPECT_TRUE(TTerrain::terrain_list.empty());
 }
 
 TEST_F(TerrainCommands, ShadeATerrainThroughItsOwnField) {
@@ -97,6 +108,39 @@ TEST_F(TerrainCommands, ShadeATerrainThroughItsOwnField) {
     const auto shader = CreateShaderMaterial("plain");
     ShadeEntity(terrain, shader);
     EXPECT_EQ(static_cast<engine::Terrain*>(terrain->instance)->ShaderMat.get(), shader->instance);
+}
+
+TEST_F(TerrainCommands, FeedAShaderTheVertexRecordsOfTheTerrainDrawn) {
+    // Seen from above, the middle of the view is grid point (4, 4) of a flat terrain.
+    const auto terrain = CreateTerrain(8);
+    TerrainScaleTexCoords(terrain, 8, 8, 0);
+    TerrainScaleTexCoords(terrain, 16, 16, 1);
+    PositionEntity(camera, 4, 5, -4);
+    RotateEntity(camera, 90, 0, 0);
+    const struct {
+        int selector;
+        const char* shown;  ///< Of the attribute `value`.
+        Color middle;
+    } cases[] = {
+        {1, "value / 8.0", {128, 0, 128}},  // Position; GL's z is the negated one.
+        {2, "value", {128, 128, 0}},        // Texture coordinates of set 0...
+        {3, "value", {128, 128, 0}},        // ...for either set.
+        {4, "normalize(value)", {0, 255, 0}},
+        {6, "value + vec3(0.25)", {64, 64, 64}},  // A terrain has no colours: none are bound.
+    };
+    for (const auto& [selector, shown, middle] : cases) {
+        SCOPED_TRACE(selector);
+        const auto shader =
+            CreateShader("attribute",
+                         "attribute vec3 value; varying vec3 shown; void main() { shown = " +
+                             std::string(shown) + "; gl_Position = ftransform(); }",
+                         "varying vec3 shown; void main() { gl_FragColor = vec4(shown, 1.0); }");
+        ASSERT_EQ(shader->FailureLog(), "");
+        UseSurface(shader, "value", nullptr, selector);
+        ShadeEntity(terrain, shader);
+        EXPECT_THAT(RenderMiddle(), IsColor(middle));
+        FreeShader(shader);
+    }
 }
 
 }  // namespace

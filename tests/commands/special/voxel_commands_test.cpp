@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/commands/commands.h"
+#include "engine/commands/entries/voxel_entries.h"
 #include "engine/special/voxel/voxel_sprite.h"
 #include "tests/commands/command_test.h"
 #include "tests/support/temp_folder.h"
@@ -31,8 +32,11 @@ TEST_F(VoxelCommands, MakeSpritesThatShowTheirMaterialAndCopyAsMeshes) {
     const auto copy = CopyEntity(sprite);
     EXPECT_EQ(std::dynamic_pointer_cast<TVoxelSprite>(copy), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<TMesh>(copy), nullptr);
-    // Given the copy, the command finds no voxel sprite and changes nothing.
+    // Given the copy, the command finds no voxel sprite and changes nothing; nor does the entry,
+    // which gives the new count of materials only for a voxel sprite.
     EXPECT_EQ(VoxelSpriteMaterial(std::dynamic_pointer_cast<TVoxelSprite>(copy), material), 0);
+    EXPECT_EQ(VoxelSpriteMaterialEntry(copy->instance, material->object()), 0);
+    EXPECT_EQ(VoxelSpriteMaterialEntry(sprite->instance, material->object()), 2);
     FreeEntity(sprite);
     EXPECT_EQ(VoxelSpriteMaterial(sprite, material), 0);
     EXPECT_EQ(CreateVoxelSprite(2, sprite), nullptr);  // Under a released parent.

@@ -119,10 +119,13 @@ private:
             platform::DebugLog(label + ": " + text);
         };
         if (style.kind == DumpStyle::kHidden) return;
+        // An object member names no object by 0; only a member that is not there is "Null".
+        if (member.shape() == Shape::kObject && !member.target()) return write("0");
         if (member.empty()) return write("Null");
         if (style.kind == DumpStyle::kAddress) return write(AddressText(member.address()));
         if (style.kind == DumpStyle::kSlots) return Slots(label, member, level, base);
         if (style.kind == DumpStyle::kGrid) return Grid(label, member, style.count);
+        if (style.kind == DumpStyle::kLeading) return Leading(label, member, style.count);
         if (style.kind == DumpStyle::kPreview ||
             (style.kind == DumpStyle::kAsKind &&
              (member.shape() == Shape::kVector || member.shape() == Shape::kSpan))) {
@@ -167,6 +170,19 @@ private:
             line += " [" + std::to_string(i) + "] = " + member.ElementText(i);
         }
         if (member.count() > count) line += " ...";
+        platform::DebugLog(line);
+    }
+
+    void Leading(const std::string& label, const Storage& member, int count) {
+        const int shown = std::min(count, member.count());
+        if (count <= 1 || shown == 0) {
+            platform::DebugLog(label + ": " + (shown > 0 ? member.ElementText(0) : "Null"));
+            return;
+        }
+        std::string line = label;
+        for (int i = 0; i < shown; ++i) {
+            line += " " + std::to_string(i) + ": " + member.ElementText(i);
+        }
         platform::DebugLog(line);
     }
 

@@ -16,10 +16,11 @@ namespace lumora {
 /// text on one line, an array of fixed size element by element, an engine array by a preview of
 /// its first two elements, an object or a list by address, followed by its own dump.
 struct DumpStyle {
-    enum Kind { kAsKind, kHidden, kAddress, kPreview, kElements, kSlots, kGrid };
+    enum Kind { kAsKind, kHidden, kAddress, kPreview, kElements, kSlots, kGrid, kLeading };
 
     Kind kind = kAsKind;
-    int count = 0;                ///< The elements of a preview, or the row length of a grid.
+    /// The elements of a preview or of a leading run, or the row length of a grid.
+    int count = 0;
     const char* label = nullptr;  ///< In place of the member's name.
 };
 
@@ -31,6 +32,9 @@ inline constexpr DumpStyle kSlots{DumpStyle::kSlots};  ///< Only the slots that 
 constexpr DumpStyle Preview(int count) { return {DumpStyle::kPreview, count}; }
 constexpr DumpStyle Grid(int row_length) { return {DumpStyle::kGrid, row_length}; }
 constexpr DumpStyle Label(const char* label) { return {DumpStyle::kAsKind, 0, label}; }
+/// The first `count` elements of an array on the member's own line: "name: 4" for one,
+/// "name 0: 4 1: 5" for more.
+constexpr DumpStyle Leading(int count) { return {DumpStyle::kLeading, count}; }
 }  // namespace dump
 
 /// Called for each member of a table: its name, how to show it, and where it is.

@@ -11,18 +11,20 @@ using engine::Terrain;
 
 template <>
 MemberTable<Terrain> DescribeMembers() {
+    // In the order of the field dumps, which show the counts of the present level of detail
+    // nowhere and only the start of each array.
     return {
         {1, "terrain_list", &Terrain::terrain_list},
-        {2, "triangleindex", &Terrain::triangleindex},
+        {12, "Roam_Detail", &Terrain::Roam_Detail},
         {5, "size", &Terrain::size},
         {6, "vsize", &Terrain::vsize},
-        {7, "level2dzsize", &Terrain::level2dzsize},
-        {8, "HeightMap", &Terrain::HeightMap},
+        {7, "level2dzsize", &Terrain::level2dzsize, dump::Leading(1)},
+        {8, "HeightMap", &Terrain::HeightMap, dump::Leading(1)},
+        {13, "NormalsMap", &Terrain::NormalsMap, dump::Leading(3)},
         {10, "eyepoint", &Terrain::eyepoint},
         {11, "ShaderMat", &Terrain::ShaderMat},
-        {12, "Roam_Detail", &Terrain::Roam_Detail},
-        {13, "NormalsMap", &Terrain::NormalsMap},
-        {14, "vertexindex", &Terrain::vertexindex},
+        {2, "triangleindex", &Terrain::triangleindex, dump::kHidden},
+        {14, "vertexindex", &Terrain::vertexindex, dump::kHidden},
     };
 }
 

@@ -46,6 +46,11 @@ void TTerrain::TerrainScaleTexCoords(float u, float v, int layer) {
 
 void TTerrain::UpdateTerrain() { UpdateTerrainEntry(object()); }
 
+int TTerrain::DebugGlobals(int level, int base) {
+    DebugGlobalsEntry(&kDumpKey<engine::Terrain>, "Terrain", level, base);
+    return 0;
+}
+
 // ---- TGeosphere ----
 
 std::shared_ptr<TGeosphere> TGeosphere::CreateGeosphere(int size, Handle<TEntity> parent) {

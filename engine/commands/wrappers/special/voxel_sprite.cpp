@@ -10,7 +10,7 @@ std::shared_ptr<TVoxelSprite> TVoxelSprite::CreateVoxelSprite(int slices,
 }
 
 int TVoxelSprite::VoxelSpriteMaterial(Handle<TMaterial> material) {
-    VoxelSpriteMaterialEntry(object(), material->object());
+    VoxelSpriteMaterialEntry(instance, material->object());
     return 0;
 }
 
