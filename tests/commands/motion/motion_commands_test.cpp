@@ -190,6 +190,17 @@ TEST_F(MotionCommands, SkinnedBarBendsThroughCommands) {
     SetAnimKey(bar, 10);
     Animate(bar, 3, 5);
 
+    // Freeing a bone releases only its wrappers: the bone goes on moving the skin.
+    engine::Entity* const joint_bone = joint->instance;
+    const std::shared_ptr<TMatPtr> joint_pose = joint->tform_mat;
+    const std::shared_ptr<TAnimationKeys> joint_keys = joint->keys;
+    FreeEntity(joint);
+    EXPECT_EQ(TEntity::GetObject(joint_bone), nullptr);
+    EXPECT_EQ(joint_pose->instance, nullptr);
+    EXPECT_EQ(joint_keys->instance, nullptr);
+    EXPECT_EQ(GetChild(root, 1), nullptr);
+    EXPECT_EQ(CountChildren(root), 1);
+
     const auto posed = bar->anim_surf_list.Snapshot().at(0);
     const auto at = [&](int vertex) {
         return std::vector{VertexX(posed, vertex), VertexY(posed, vertex)};
