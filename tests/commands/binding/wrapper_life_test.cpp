@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/scene/camera.h"
@@ -113,6 +115,28 @@ TEST_F(WrapperLife, BirthAndDeathAreLoggedTypeByType) {
     ClearWorld();
     EXPECT_THAT(log.lines, ElementsAre(" New TEntity", " New TMesh", " New TSprite", " Del TSprite",
                                        " Del TMesh", " Del TEntity"));
+}
+
+TEST_F(WrapperLife, SpecialEntitiesLogOnlyTheLinesOfTheirBases) {
+    TGlobal3D::Log_New = 1;
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::vector<std::string> lines;
+    };
+    const std::shared_ptr<TFluid> fluid = CreateFluid();
+    const std::shared_ptr<TPivot> particle = CreatePivot();
+    const Case cases[] = {
+        {"fluid", [] { CreateFluid(); }, {" New TEntity", " New TMesh"}},
+        {"voxel sprite", [] { CreateVoxelSprite(4); }, {" New TEntity", " New TMesh"}},
+        {"blob", [&] { CreateBlob(fluid, 1); }, {" New TEntity"}},
+        {"emitter", [&] { CreateParticleEmitter(particle); }, {" New TEntity"}},
+    };
+    for (const Case& test : cases) {
+        const CapturedLog log;
+        test.make();
+        EXPECT_EQ(log.lines, test.lines) << test.name;
+    }
 }
 
 /// Ends before or after the engine's statics, as the linker has it.
