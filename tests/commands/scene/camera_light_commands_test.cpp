@@ -68,9 +68,12 @@ TEST_F(CameraCommands, GlFogFollowsTheWorldSwitchNotTheCameraMode) {
 }
 
 TEST_F(LightCommands, ThereIsNoNinthLight) {
-    for (int i = 0; i < 8; ++i) ASSERT_TRUE(CreateLight());
+    std::shared_ptr<TLight> light;
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(light = CreateLight());
     EXPECT_EQ(CreateLight(), nullptr);
+    EXPECT_EQ(CopyEntity(light), nullptr);
     EXPECT_EQ(TLight::light_list.size(), 8);
+    EXPECT_EQ(*TLight::no_lights, 8);
 }
 
 TEST_F(LightCommands, ValuesGoFromGlToTheTablesAndBack) {
