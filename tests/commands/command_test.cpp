@@ -29,13 +29,17 @@ WorldTest::WorldTest() {
 
 WorldTest::~WorldTest() { ResetWorld(); }
 
-CommandTest::CommandTest(int width, int height) : GlTest(width, height) {
+CommandTest::CommandTest(int width, int height)
+    : GlTest(width, height), old_width_(RenderWidth()), old_height_(RenderHeight()) {
     EXPECT_EQ(OpenGraphics3D(width, height, 0, 2, 60, -1, /*on_canvas=*/1), 1);
     AmbientLight(255, 255, 255);
     camera = CreateCamera();
 }
 
-CommandTest::~CommandTest() { ResetWorld(); }
+CommandTest::~CommandTest() {
+    ResetWorld();
+    SetRenderSize(old_width_, old_height_);
+}
 
 Frame CommandTest::RenderFrame() {
     RenderWorld();
