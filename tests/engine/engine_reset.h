@@ -7,6 +7,7 @@
 #include "engine/core/action/action.h"
 #include "engine/core/animation/animation_keys.h"
 #include "engine/core/collision/collision.h"
+#include "engine/core/collision/pick.h"
 #include "engine/core/render/anti_alias.h"
 #include "engine/core/scene/light.h"
 #include "engine/core/world/global3d.h"
@@ -54,6 +55,10 @@ inline void ResetSettings() {
     ShadowObject::parallel = 0;
     ShadowObject::ShadowColor(0, 0, 0, 0);
     ShadowObject::ShadowAlpha = 0.5f;
+    Pick::picked_x = Pick::picked_y = Pick::picked_z = 0;
+    Pick::picked_nx = Pick::picked_ny = Pick::picked_nz = 0;
+    Pick::picked_time = 0;
+    Pick::picked_triangle = 0;
 }
 
 }  // namespace lumora::test
