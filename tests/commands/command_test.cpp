@@ -7,6 +7,10 @@
 namespace lumora::test {
 namespace {
 
+// The render size of a world that no display has changed.
+const int kNewWorldWidth = engine::Global3D::width;
+const int kNewWorldHeight = engine::Global3D::height;
+
 void ResetWorld() {
     ClearWorld();
     FreeEverything();
@@ -18,6 +22,7 @@ void ResetWorld() {
     MeshTextureFlags(9);
     CubemapFlip(1);
     TGlobal3D::Loader_3DS2 = TGlobal3D::Log_New = TGlobal3D::Log_Del = 0;
+    SetRenderSize(kNewWorldWidth, kNewWorldHeight);
 }
 
 }  // namespace
@@ -29,17 +34,13 @@ WorldTest::WorldTest() {
 
 WorldTest::~WorldTest() { ResetWorld(); }
 
-CommandTest::CommandTest(int width, int height)
-    : GlTest(width, height), old_width_(RenderWidth()), old_height_(RenderHeight()) {
+CommandTest::CommandTest(int width, int height) : GlTest(width, height) {
     EXPECT_EQ(OpenGraphics3D(width, height, 0, 2, 60, -1, /*on_canvas=*/1), 1);
     AmbientLight(255, 255, 255);
     camera = CreateCamera();
 }
 
-CommandTest::~CommandTest() {
-    ResetWorld();
-    SetRenderSize(old_width_, old_height_);
-}
+CommandTest::~CommandTest() { ResetWorld(); }
 
 Frame CommandTest::RenderFrame() {
     RenderWorld();

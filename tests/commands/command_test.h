@@ -29,9 +29,6 @@ protected:
     static Color RenderMiddle();
 
     std::shared_ptr<TCamera> camera;
-
-private:
-    int old_width_, old_height_;  ///< The world's render size before the display.
 };
 
 /// Collects the debug log for as long as it lives.
