@@ -11,6 +11,8 @@
 #include "engine/core/render/anti_alias.h"
 #include "engine/core/scene/light.h"
 #include "engine/core/world/global3d.h"
+#include "engine/geometry/mesh/quad.h"
+#include "engine/geometry/mesh/sprite.h"
 #include "engine/geometry/postfx/post_fx.h"
 #include "engine/geometry/shader/shader.h"
 #include "engine/geometry/shadow/shadow_object.h"
@@ -19,6 +21,18 @@
 #include "engine/special/terrain.h"
 
 namespace lumora::test {
+
+/// Every sprite shows one quad, which outlives them all: a test may have edited it.
+inline void RestoreSpriteQuad() {
+    using namespace engine;
+    Sprite* const sprite = Sprite::CreateSprite();
+    Surface& quad = *sprite->GetSurface(1);
+    quad.ClearSurface();
+    AddQuad(quad, {1, 0, 0}, {0, 1, 0}, /*normal=*/{});
+    quad.PaintSurface(Brush());
+    quad.ShaderMat = nullptr;
+    sprite->FreeEntity();
+}
 
 inline void FreeEverything() {
     using namespace engine;
@@ -30,6 +44,7 @@ inline void FreeEverything() {
     Entity::store.Clear();
     std::destroy_at(Global3D::root_ent);  // A test may have moved or hidden it.
     std::construct_at(Global3D::root_ent);
+    RestoreSpriteQuad();
     PostFX::store.Clear();  // The world reset leaves post effects.
     ShaderObject::store.Clear();
     Texture::store.Clear();
