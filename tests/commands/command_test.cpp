@@ -22,6 +22,7 @@ void ResetWorld() {
     MeshTextureFlags(9);
     CubemapFlip(1);
     TGlobal3D::Loader_3DS2 = TGlobal3D::Log_New = TGlobal3D::Log_Del = 0;
+    SetDebugTextColor(255, 255, 255);
     SetRenderSize(kNewWorldWidth, kNewWorldHeight);
 }
 
