@@ -21,7 +21,7 @@ function(lumora_configure_target target)
 endfunction()
 
 # lumora_add_library(<name> FOLDERS <folder>... [PUBLIC <library>...] [PRIVATE <library>...])
-# Declares one layer as the static library lumora::<name>.
+# Declares one layer as the static library lumora::<name>, which the installed package exports.
 function(lumora_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;PUBLIC;PRIVATE")
   set(target lumora_${name})
@@ -30,6 +30,9 @@ function(lumora_add_library name)
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${name})
   lumora_configure_target(${target} ${arg_FOLDERS})
   target_link_libraries(${target} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+  if(LUMORA_INSTALL)
+    install(TARGETS ${target} EXPORT lumoraTargets)
+  endif()
   if(LUMORA_PRECOMPILE_HEADERS)
     target_precompile_headers(${target} PRIVATE ${LUMORA_STANDARD_HEADERS})
   endif()

@@ -45,7 +45,9 @@ void Visualizer::DrawFrame(float seconds) {
     scene_.Render(seconds);
 
     lumora::BeginMax2D();
-    analyzer_.Update(player_.ReadSpectrum(), player_.ReadLevels());
+    const Spectrum spectrum = player_.ReadSpectrum();  // The spectrum first, then the levels.
+    const StereoLevels levels = player_.ReadLevels();
+    analyzer_.Update(spectrum, levels);
     DrawOverlays(analyzer_, overlays_, width_, height_);
     lumora::EndMax2D();
 

@@ -1,7 +1,9 @@
 #include "engine/geometry/csg/csg.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <span>
 
 #include "engine/core/animation/animation_modes.h"
 #include "engine/core/base/flags.h"
@@ -12,6 +14,45 @@ namespace {
 
 /// A piece whose nearer ray hits closer than this touches a face of the other mesh.
 constexpr float kTouching = 0.001f;
+
+/// A face whose unit normal, dotted with a piece's, exceeds this lies in the piece's plane.
+constexpr float kInPlane = 0.9999f;
+
+Vector FaceNormal(const CSGFace& face) {
+    return (face[1] - face[0]).Cross(face[2] - face[1]).Normalized();
+}
+
+/// The nearest face that a ray meets.
+struct Hit {
+    float distance = CSGRay::kNoHit;
+    int face = -1;
+};
+
+/// The ray starts on a piece whose unit normal is `normal`. A face that it meets where it starts,
+/// or just behind that, counts only when it lies in the piece's plane: one that runs across it
+/// there is where the piece was cut off, and tells nothing of the side the piece lies on.
+Hit NearestHit(const CSGRay& ray, std::span<const CSGFace> faces, const Vector& normal) {
+    Hit nearest;
+    for (std::size_t face = 0; face < faces.size(); ++face) {
+        const auto t = CSGRayTriangle(ray, faces[face]);
+        if (!t || *t >= nearest.distance) continue;
+        if (*t == 0 && std::abs(FaceNormal(faces[face]).Dot(normal)) <= kInPlane) continue;
+        nearest = {*t, static_cast<int>(face)};
+    }
+    return nearest;
+}
+
+/// The faces that are wide enough to cut with.
+std::vector<CSGTriangle> Cutters(const std::vector<CSGTriangle>& faces) {
+    std::vector<CSGTriangle> cutters;
+    for (const CSGTriangle& face : faces) {
+        if (!CSGTriangle::IsTooSmall(face.corners, CSGTriangle::kCutterHeight,
+                                     CSGTriangle::kCutterEdge)) {
+            cutters.push_back(face);
+        }
+    }
+    return cutters;
+}
 
 Vector Centroid(const CSGCorners& corners) {
     double sum[3] = {};
@@ -54,7 +95,7 @@ Mesh* CSG::MeshCSG(Mesh& a, Mesh& b, int method) {
     std::vector<Surface*> surfaces;
     for (const auto& surface : result->surf_list) surfaces.push_back(surface.get());
     std::vector<CSGTriangle> csg_tri_list = whole_a;
-    SplitUntilSettled(csg_tri_list, whole_b);
+    SplitUntilSettled(csg_tri_list, Cutters(whole_b));
     CSGRebuild(csg_tri_list, world_b, method == kIntersect, false, *result, surfaces);
 
     // B's kept part waits in a mesh of its own, to be merged by brush.
@@ -63,11 +104,12 @@ Mesh* CSG::MeshCSG(Mesh& a, Mesh& b, int method) {
     for (const auto& surface : b.surf_list)
         surfaces.push_back(kept_b.CreateSurface(&surface->brush));
     csg_tri_list = whole_b;
-    SplitUntilSettled(csg_tri_list, whole_a);
+    SplitUntilSettled(csg_tri_list, Cutters(whole_a));
     CSGRebuild(csg_tri_list, world_a, method != kUnion, method != kSubtract, kept_b, surfaces);
     // What is left of B lines the cavity.
     if (method == kSubtract) kept_b.FlipMesh();
     kept_b.AddMesh(*result);
+    CSGCloseSeams(*result);
     result->MarkShapeChanged();
     return result;
 }
@@ -193,11 +235,14 @@ void CSG::CSGRebuild(const std::vector<CSGTriangle>& csg_tri_list, const WorldCo
             CSGRay ray;
             ray.origin = Centroid(piece.corners);
             ray.direction = -piece.normal;
-            const float front = CSGRayMesh(ray, other.faces);
+            const Hit front = NearestHit(ray, other.faces, piece.normal);
             ray.opposite = true;
-            const float back = CSGRayMesh(ray, other.faces);
-            const bool touching = std::min(front, back) < kTouching && front <= back;
-            const bool inside = front > back;
+            const Hit back = NearestHit(ray, other.faces, piece.normal);
+            // Only a face in the piece's own plane is touched. A piece that merely ends at the
+            // other mesh, as those along the cut do, lies inside or outside it like any other.
+            const bool touching = front.distance < kTouching && front.distance <= back.distance &&
+                                  FaceNormal(other.faces[front.face]).Dot(piece.normal) > kInPlane;
+            const bool inside = front.distance > back.distance;
             if (touching ? !keep_touching : inside != keep_inside) continue;
 
             Surface& surface = mesh.SurfaceWithRoom(*surfaces[index], CSGTriangle::kCorners);

@@ -19,8 +19,9 @@ public:
     /// A new mesh at the top level of the scene, at the origin, unturned and unscaled, whose
     /// vertices lie where the kept parts of `a` and `b` lie in the world. It has `a`'s brush, name
     /// and surfaces, with copies of `a`'s children in their places in the world, and is not
-    /// animated. The rebuilt triangles have vertices of their own, flat normals and white colours;
-    /// slivers thinner than 0.01 are left out. Null for a method outside 0 to 2.
+    /// animated. The rebuilt triangles have vertices of their own, flat normals and white colours,
+    /// and meet edge to edge, so that a result of closed meshes is closed. Null for a method
+    /// outside 0 to 2.
     static Mesh* MeshCSG(Mesh& a, Mesh& b, int method);
 
     /// The triangles of a mesh in the world, by surface.
@@ -48,6 +49,11 @@ public:
     static void CSGRebuild(const std::vector<CSGTriangle>& csg_tri_list, const WorldCopy& other,
                            bool keep_inside, bool keep_touching, Mesh& mesh,
                            std::vector<Surface*> surfaces);
+    /// Makes the pieces of a result meet edge to edge: corners that lie within a tenth of a
+    /// thousandth of one another become one, and a triangle with the corner of another on one of
+    /// its edges is cut there. Without this the pieces of the two meshes, cut apart, would meet at
+    /// corners that differ by rounding or that lie along the edges of others, and leave cracks.
+    static void CSGCloseSeams(Mesh& mesh);
 
 private:
     /// Splits by sweeps until a pair of them changes nothing, or gives up after this many pairs.

@@ -6,7 +6,8 @@
 namespace lumora::engine {
 namespace {
 
-/// Faces seen this nearly edge on are missed.
+/// Faces seen this nearly edge on are missed: the cosine of the angle between the ray and the
+/// face's normal. Taken against the normal's length, so that small faces are not missed as well.
 constexpr float kEdgeOn = 0.00001f;
 
 }  // namespace
@@ -18,9 +19,10 @@ std::optional<float> CSGRayTriangle(const CSGRay& ray, const CSGFace& face) {
     const Vector edge1 = p1 - p0, edge2 = p2 - p0;
 
     // The ray meets the face from its front when it runs against the face's normal.
-    const float facing = ray.direction.Dot(edge1.Cross(edge2));
+    const Vector normal = edge1.Cross(edge2);
+    const float facing = ray.direction.Dot(normal);
     if (ray.cull && facing >= 0) return std::nullopt;
-    if (std::abs(facing) < kEdgeOn) return std::nullopt;
+    if (!(std::abs(facing) >= kEdgeOn * normal.Length())) return std::nullopt;
 
     // Cramer's rule for origin + t direction = p0 + u edge1 + v edge2.
     const Vector across = ray.direction.Cross(edge2);

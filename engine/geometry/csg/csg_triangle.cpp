@@ -42,11 +42,10 @@ bool CSGTriangle::IsTooSmall(const CSGCorners& corners, float height, float squa
     const Vector& p0 = corners[0].position;
     const Vector& p1 = corners[1].position;
     const Vector& p2 = corners[2].position;
-    const float a = p1.Distance(p0), b = p2.Distance(p1), c = p0.Distance(p2);
-    // Heron's formula; it gives no number for some triangles without area, which are too small.
-    const float s = (a + b + c) / 2;
-    const float area = std::sqrt(s * (s - a) * (s - b) * (s - c));
-    const float over_first_edge = 2 * area / a;
+    // Twice the area, from the cross product: Heron's formula loses all of a thin triangle's area
+    // to rounding. Corners that are not numbers give no number, and so a triangle too small.
+    const float twice_area = (p1 - p0).Cross(p2 - p0).Length();
+    const float over_first_edge = twice_area / p1.Distance(p0);
     return !(over_first_edge >= height) || (p1 - p0).SquaredLength() < squared_edge ||
            (p2 - p1).SquaredLength() < squared_edge || (p0 - p2).SquaredLength() < squared_edge;
 }
@@ -94,6 +93,10 @@ bool CSGSplitTriangle(const CSGTriangle& triangle, const CSGTriangle& cutter,
     const CSGCorner &x01 = c01.point, &x12 = c12.point, &x20 = c20.point;
     const auto add = [&](const CSGCorner& a, const CSGCorner& b, const CSGCorner& c) {
         if (auto piece = CSGTriangle::Make({a, b, c}, triangle.surface, cutter_number)) {
+            // A piece lies in the plane of its triangle, which its own corners, if it is thin,
+            // may give only roughly or even turned round.
+            piece->normal = triangle.normal;
+            piece->distance = triangle.distance;
             pieces->push_back(*piece);
         }
     };

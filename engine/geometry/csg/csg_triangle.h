@@ -23,11 +23,17 @@ using CSGCorners = std::array<CSGCorner, 3>;
 struct CSGTriangle {
     static constexpr int kCorners = 3;
     /// The heights and squared edges below which a triangle is too small to be made, and below
-    /// which a piece is too small to be put back into a mesh.
-    static constexpr float kMadeHeight = 0.01f;
-    static constexpr float kMadeEdge = 9.999999e-5f;
-    static constexpr float kKeptHeight = 0.0001f;
-    static constexpr float kKeptEdge = 9.999999e-9f;
+    /// which a piece is too small to be put back into a mesh: only those without area to speak
+    /// of. A thin piece is as much a part of its face as any other, and one left out would leave
+    /// a crack in the result.
+    static constexpr float kKeptHeight = 1e-6f;
+    static constexpr float kKeptEdge = 1e-12f;
+    static constexpr float kMadeHeight = kKeptHeight;
+    static constexpr float kMadeEdge = kKeptEdge;
+    /// The height and squared edge below which a face is too thin to cut the other mesh with: the
+    /// plane that its corners give is too rough. Its wider neighbours in the same plane cut there.
+    static constexpr float kCutterHeight = 0.0001f;
+    static constexpr float kCutterEdge = 1e-8f;
     static constexpr float kLeastExtent = 0.01f;
 
     /// Null when the triangle is too small: its height over the first edge is below

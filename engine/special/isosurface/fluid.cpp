@@ -141,6 +141,14 @@ Fluid::CacheCell* Fluid::Cell(int axis, int a, int b) {
     return &caches_[index];
 }
 
+bool Fluid::SameSide(const std::array<float, 8>& corners) const {
+    const bool below = threshold > corners[0];
+    for (int corner = 1; corner < 8; ++corner) {
+        if ((threshold > corners[corner]) != below) return false;
+    }
+    return true;
+}
+
 bool Fluid::RefinedAt(float x, float y, float z, float u) const {
     const float distance = std::abs(x - cx_) + std::abs(y - cy_) + std::abs(z - cz_);
     return static_cast<double>(3 * u) >= 0.1 * static_cast<double>(distance);
@@ -210,11 +218,19 @@ void Fluid::WriteUpperFaces(const Points& p, float x, float y, float z, int i, i
 }
 
 void Fluid::RepairCracks(Points& p, float x, float y, float z, float u) const {
-    const std::array<float, 3> center{x, y, z};
-    const auto neighbour_is_leaf = [&](std::array<int, 3> step) {
-        std::array<float, 3> n = center;
-        for (int axis = 0; axis < 3; ++axis) n[axis] += static_cast<float>(step[axis]) * 2 * u;
-        return !RefinedAt(n[0], n[1], n[2], u);
+    // The neighbours' distances to the camera, summed from their three axes' terms as `RefinedAt`
+    // sums them: term[axis][s] for the neighbour offset by (s - 1) 2u along that axis.
+    const std::array<float, 3> center{x, y, z}, eye{cx_, cy_, cz_};
+    std::array<std::array<float, 3>, 3> term;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int s = 0; s < 3; ++s) {
+            const float at = center[axis] + static_cast<float>(s - 1) * 2 * u;
+            term[axis][s] = std::abs(at - eye[axis]);
+        }
+    }
+    const auto neighbour_is_leaf = [&](const std::array<int, 3>& at) {
+        const float distance = term[0][at[0]] + term[1][at[1]] + term[2][at[2]];
+        return !(static_cast<double>(3 * u) >= 0.1 * static_cast<double>(distance));
     };
     // Faces: z-, z+, x-, x+, y-, y+; each with its first and second axis.
     struct FaceAxes {
@@ -223,12 +239,10 @@ void Fluid::RepairCracks(Points& p, float x, float y, float z, float u) const {
     constexpr std::array<FaceAxes, 6> kFaces = {
         {{2, 0, 0, 1}, {2, 2, 0, 1}, {0, 0, 1, 2}, {0, 2, 1, 2}, {1, 0, 0, 2}, {1, 2, 0, 2}}};
     for (const FaceAxes& face : kFaces) {
-        std::array<int, 3> step{0, 0, 0};
-        step[face.normal] = face.side - 1;
-        if (!neighbour_is_leaf(step)) continue;
+        std::array<int, 3> at{1, 1, 1};
+        at[face.normal] = face.side;
+        if (!neighbour_is_leaf(at)) continue;
         const auto point = [&](int a, int b) -> float& {
-            std::array<int, 3> at{};
-            at[face.normal] = face.side;
             at[face.first] = a;
             at[face.second] = b;
             return At(p, at);
@@ -244,13 +258,10 @@ void Fluid::RepairCracks(Points& p, float x, float y, float z, float u) const {
         const int a1 = (along + 1) % 3, a2 = (along + 2) % 3;
         for (int s1 = 0; s1 <= 2; s1 += 2) {
             for (int s2 = 0; s2 <= 2; s2 += 2) {
-                std::array<int, 3> step{0, 0, 0};
-                step[a1] = s1 - 1;
-                step[a2] = s2 - 1;
-                if (!neighbour_is_leaf(step)) continue;
-                std::array<int, 3> at{};
+                std::array<int, 3> at{1, 1, 1};
                 at[a1] = s1;
                 at[a2] = s2;
+                if (!neighbour_is_leaf(at)) continue;
                 at[along] = 0;
                 const float low = At(p, at);
                 at[along] = 2;
@@ -263,12 +274,15 @@ void Fluid::RepairCracks(Points& p, float x, float y, float z, float u) const {
 }
 
 void Fluid::Polygonise(float x, float y, float z, float u, const std::array<float, 8>& c) {
+    const bool leaf = level_ >= kLevels || !RefinedAt(x, y, z, u);
+    // Most leaves lie wholly on one side of the threshold and hold no surface, seen or not.
+    if (leaf && SameSide(c)) return;
     const Camera& camera = *Global3D::camera_in_use;
     for (const Camera::Plane& plane : camera.frustum) {
         const double reach = -static_cast<double>(u) * kCornerReach;
         if (reach >= plane[0] * x + plane[1] * y - plane[2] * z + plane[3]) return;
     }
-    if (level_ >= kLevels || !RefinedAt(x, y, z, u)) {
+    if (leaf) {
         PolygoniseCell(x - u, y - u, z - u, x + u, y + u, z + u, c);
         return;
     }
@@ -319,13 +333,13 @@ void Fluid::PolygoniseCell(float x0, float y0, float z0, float x1, float y1, flo
     const CubeTables& tables = CubeTables::Get();
     // Table vertex k, as a cube corner.
     const std::array<float, 8> value{c[6], c[7], c[3], c[2], c[4], c[5], c[1], c[0]};
-    const std::array<Vector, 8> where{Vector{x0, y1, z1}, Vector{x1, y1, z1}, Vector{x1, y1, z0},
-                                      Vector{x0, y1, z0}, Vector{x0, y0, z1}, Vector{x1, y0, z1},
-                                      Vector{x1, y0, z0}, Vector{x0, y0, z0}};
     int config = 0;
     for (int v = 0; v < 8; ++v) config |= threshold > value[v] ? 1 << v : 0;
     const int crossed = tables.edges[config];
     if (crossed == 0) return;
+    const std::array<Vector, 8> where{Vector{x0, y1, z1}, Vector{x1, y1, z1}, Vector{x1, y1, z0},
+                                      Vector{x0, y1, z0}, Vector{x0, y0, z1}, Vector{x1, y0, z1},
+                                      Vector{x1, y0, z0}, Vector{x0, y0, z0}};
     std::array<Vector, 12> points;
     for (int edge = 0; edge < 12; ++edge) {
         if (!(crossed >> edge & 1)) continue;

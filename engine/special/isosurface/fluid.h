@@ -76,6 +76,8 @@ private:
     void PolygoniseCell(float x0, float y0, float z0, float x1, float y1, float z1,
                         const std::array<float, 8>& corners);
     bool RefinedAt(float x, float y, float z, float u) const;
+    /// Whether all eight corners lie on the same side of the threshold, which gives no triangle.
+    bool SameSide(const std::array<float, 8>& corners) const;
     void ReadLowerFaces(Points& p, float x, float y, float z, float u, int i, int j, int k);
     void WriteUpperFaces(const Points& p, float x, float y, float z, int i, int j, int k);
     void RepairCracks(Points& p, float x, float y, float z, float u) const;

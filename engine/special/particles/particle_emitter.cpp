@@ -19,16 +19,24 @@ constexpr long double kFullTurn = 360;
 /// How many records ahead the step loads the particles that it will touch.
 constexpr std::size_t kPrefetchDistance = 16;
 
-/// Asks the cache for what a step reads of a particle. Harmless for one that is gone.
+/// Asks the cache for what a step of a living particle reads and writes, and no more: the
+/// update of many particles waits on memory, not on arithmetic. Harmless for one that is gone.
 void Prefetch(const ParticleEmitter::Particle& record) {
     const Entity* const made = record.made;
     __builtin_prefetch(record.ent.Cell());
-    __builtin_prefetch(made);
     __builtin_prefetch(&made->brush.red, 1);
     __builtin_prefetch(&made->px, 1);
-    __builtin_prefetch(made->mat.data() + Matrix::kTranslationRow * 4, 1);
-    __builtin_prefetch(&made->hide, 1);
+    const float* const translation = made->mat.data() + Matrix::kTranslationRow * 4;
+    __builtin_prefetch(translation, 1);
+    __builtin_prefetch(translation + 2, 1);
     if (record.made_sprite) __builtin_prefetch(&record.made_sprite->angle, 1);
+}
+
+/// The sprite's angle after a turn, within one full turn either way.
+long double Turned(float angle, float turn) {
+    // Within a turn, fmod would give the sum back unchanged.
+    const long double sum = static_cast<long double>(angle) + turn;
+    return sum > -kFullTurn && sum < kFullTurn ? sum : std::fmod(sum, kFullTurn);
 }
 
 int SaturatedInt(std::int64_t value) {
@@ -218,20 +226,20 @@ ParticleEmitter::Verdict ParticleEmitter::Step(Particle& record) {
     if (std::int64_t{record.life} == std::int64_t{record.life_drawn} - life_delay) ent->hide = 0;
 
     const float alpha = std::min(Animated(alpha_start, alpha_end, alpha_mid, alpha_curve, h), 1.0f);
-    if (alpha > 0) ent->EntityAlpha(alpha, 0);
-    Sprite* const sprite = ent->AsSprite();
+    if (alpha > 0) ent->brush.BrushAlpha(alpha);
+    // The entity lives, so it is still what it was made as.
+    Sprite* const sprite = record.made_sprite;
     if (sprite) {
         const float x = Animated(scale_start[0], scale_end[0], scale_mid[0], scale_curve, h);
         const float y = Animated(scale_start[1], scale_end[1], scale_mid[1], scale_curve, h);
         if (x > 0 && y > 0) sprite->ScaleSprite(x, y);
     }
-    ent->EntityColor(Animated(color_start.x, color_end.x, color_mid.x, color_curve, h),
-                     Animated(color_start.y, color_end.y, color_mid.y, color_curve, h),
-                     Animated(color_start.z, color_end.z, color_mid.z, color_curve, h), 0);
+    ent->brush.BrushColor(Animated(color_start.x, color_end.x, color_mid.x, color_curve, h),
+                          Animated(color_start.y, color_end.y, color_mid.y, color_curve, h),
+                          Animated(color_start.z, color_end.z, color_mid.z, color_curve, h));
     if (sprite) {
         const float turn = Animated(rot_start, rot_end, rot_mid, rot_curve, h);
-        const auto angle = static_cast<float>(
-            std::fmod(static_cast<long double>(sprite->angle) + turn, kFullTurn));
+        const auto angle = static_cast<float>(Turned(sprite->angle, turn));
         if (angle > -kFullTurn && angle < kFullTurn) sprite->RotateSprite(angle);
     }
 

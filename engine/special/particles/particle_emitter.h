@@ -27,10 +27,11 @@ public:
     /// One emitted particle. The vectors are copied from the emitter at emission.
     struct Particle {
         Ref<Entity> ent;  ///< Owned; null once something else has freed it.
-        /// What `ent` was made as; read only to prefetch, since it may have been freed.
-        const Entity* made = nullptr;
-        const Sprite* made_sprite = nullptr;  ///< The same, when it is a sprite.
-        int life = 0;                         ///< Updates still to live.
+        /// What `ent` was made as, which may have been freed: used only once `ent` is known to
+        /// live, or to prefetch.
+        Entity* made = nullptr;
+        Sprite* made_sprite = nullptr;  ///< The same, when it is a sprite.
+        int life = 0;                   ///< Updates still to live.
         int life_drawn = 0;  ///< The life it was given, which the showing rule compares with.
         float vx = 0, vy = 0, vz = 0;
         Vector vec_start;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/scene/pivot.h"
@@ -167,6 +169,62 @@ TEST_F(MeshCSG, GivesTheVolumesOfGeometry) {
     }
 }
 
+/// The edges of a mesh that no triangle runs back along, corners compared exactly: where light
+/// and the pixels behind the mesh can come through it.
+int OpenEdges(const Mesh& mesh) {
+    using Point = std::tuple<float, float, float>;
+    std::map<std::pair<Point, Point>, int> edges;
+    for (const auto& surface : mesh.surf_list) {
+        for (int triangle = 0; triangle < surface->StoredTriangles(); ++triangle) {
+            const auto corners = surface->Corners(triangle);
+            for (int i = 0; i < 3; ++i) {
+                const Vector from = surface->Position(corners[i]);
+                const Vector to = surface->Position(corners[(i + 1) % 3]);
+                ++edges[{{from.x, from.y, from.z}, {to.x, to.y, to.z}}];
+            }
+        }
+    }
+    int open = 0;
+    for (const auto& [edge, count] : edges) {
+        const auto back = edges.find({edge.second, edge.first});
+        open += std::max(0, count - (back == edges.end() ? 0 : back->second));
+    }
+    return open;
+}
+
+TEST_F(MeshCSG, CarvesSolidsWithoutCracks) {
+    // A block with a ball cut out of a corner and a tunnel bored through it: each cut leaves
+    // pieces along curves that run across the block's faces at every angle.
+    const auto block = [] {
+        Mesh* mesh = Mesh::CreateCube();
+        mesh->ScaleMesh(1.4f, 1.1f, 1.1f);
+        return mesh;
+    };
+    const auto ball = [] {
+        return Place(Mesh::CreateSphere(24), {{1.2f, 0.9f, -0.9f}, {}, {1.1f, 1.1f, 1.1f}});
+    };
+    const auto tunnel = [] {
+        return Place(Mesh::CreateCylinder(24), {{-0.5f, -0.2f, 0}, {90, 0, 0}, {0.45f, 2, 0.45f}});
+    };
+    const struct {
+        const char* name;
+        std::function<Mesh*()> a, b;
+        int method;
+    } cases[] = {
+        {"block less a ball", block, ball, CSG::kSubtract},
+        {"block less a tunnel", block, tunnel, CSG::kSubtract},
+        {"block and ball", block, ball, CSG::kUnion},
+        {"block within a ball", block, ball, CSG::kIntersect},
+        {"ball less a tunnel", ball, tunnel, CSG::kSubtract},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mesh* const result = Mesh::MeshCSG(*c.a(), *c.b(), c.method);
+        EXPECT_GT(CountTriangles(*result), 100);
+        EXPECT_EQ(OpenEdges(*result), 0);
+    }
+}
+
 TEST_F(MeshCSG, KeepsTheFacesOfSolidsThatDoNotMeet) {
     Mesh* const a = Mesh::CreateCube();
     Mesh* const b = Place(Mesh::CreateSphere(8), At({5, 0, 0}));
@@ -235,7 +293,8 @@ TEST_F(MeshCSG, GoesOnInFurtherSurfacesWhenOneIsFull) {
     EXPECT_GE(result->CountSurfaces(), a->CountSurfaces() + 1);
     for (const auto& surface : result->surf_list) {
         EXPECT_LE(surface->CountVertices(), Surface::kMaxVertices);
-        EXPECT_TRUE(surface->DrawableCorners().size() == 3u * surface->CountTriangles());
+        EXPECT_TRUE(surface->DrawableCorners().size() ==
+                    std::size_t{3} * surface->CountTriangles());
     }
     EXPECT_NEAR(Volume(*result), Volume(*a) + 8, 1e-6 * Volume(*a));
 }
@@ -291,15 +350,30 @@ TEST_F(MeshCSG, CutsATriangleIntoPiecesOnEitherSideOfAPlane) {
     EXPECT_FALSE(CSGSplitTriangle(triangle, apart));
 }
 
+TEST_F(MeshCSG, RaysMeetSmallFacesAsWellAsLargeOnes) {
+    // Faces facing the ray's origin, a metre away: one of a metre, one of a millimetre.
+    for (const float size : {1.0f, 0.001f}) {
+        const CSGFace face{Vector{0, 0, 1}, Vector{0, size, 1}, Vector{size, 0, 1}};
+        CSGRay ray;
+        ray.origin = {size / 4, size / 4, 0};
+        ray.direction = {0, 0, 1};
+        const auto t = CSGRayTriangle(ray, face);
+        ASSERT_TRUE(t) << size;
+        EXPECT_FLOAT_EQ(*t, 1);
+        ray.opposite = true;
+        EXPECT_FALSE(CSGRayTriangle(ray, face)) << "met from behind";
+    }
+}
+
 TEST_F(MeshCSG, MakesNoTriangleWithoutAnArea) {
     const CSGCorners thin[] = {
         Corners({0, 0, 0}, {1, 0, 0}, {2, 0, 0}),
-        Corners({0, 0, 0}, {1, 0, 0}, {0.5f, 0.005f, 0}),
+        Corners({0, 0, 0}, {1, 0, 0}, {0.5f, 5e-7f, 0}),
         Corners({0, 0, 0}, {INFINITY, 0, 0}, {0, 1, 0}),
         Corners({0, NAN, 0}, {1, 0, 0}, {0, 1, 0}),
     };
     for (const CSGCorners& corners : thin) EXPECT_FALSE(CSGTriangle::Make(corners, 0, 0));
-    EXPECT_TRUE(CSGTriangle::Make(Corners({0, 0, 0}, {1, 0, 0}, {0.5f, 0.02f, 0}), 0, 0));
+    EXPECT_TRUE(CSGTriangle::Make(Corners({0, 0, 0}, {1, 0, 0}, {0.5f, 2e-6f, 0}), 0, 0));
 
     // A cube with a triangle that has no area, and one with a corner at infinity.
     Mesh* const a = Mesh::CreateCube();

@@ -1,13 +1,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/gl/gl.h"
 #include "engine/core/render/anti_alias.h"
 #include "engine/core/scene/light.h"
+#include "engine/geometry/csg/csg.h"
+#include "engine/geometry/mesh/mesh.h"
 #include "engine/geometry/postfx/post_fx.h"
 #include "engine/geometry/shadow/shadow_object.h"
 #include "tests/engine/scene_test.h"
@@ -80,7 +84,8 @@ protected:
         std::vector<int> shade;
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
-                const Vector ray{(x + 0.5f) / kMiddle - 1, 1 - (y + 0.5f) / kMiddle, 1};
+                const Vector ray{(static_cast<float>(x) + 0.5f) / kMiddle - 1,
+                                 1 - (static_cast<float>(y) + 0.5f) / kMiddle, 1};
                 const Vector floor = ray * kFloorDistance;
                 const bool box_seen = std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
                     const auto t = Enters({}, ray, b);
@@ -161,12 +166,13 @@ TEST_F(ShadowTest, FallsAlsoInARenderedTextureAndUnderAntiAliasing) {
     AddLight({4, 0, 0});
     Texture* texture = Texture::CreateTexture(kSize, kSize, 0);
     texture->CameraToTex(*camera);
-    std::vector<std::uint8_t> pixels(4 * kSize * kSize);
+    std::vector<std::uint8_t> pixels(std::size_t{4} * kSize * kSize);
     texture->TexToBuffer(pixels.data());
-    Frame picture{kSize, kSize, std::vector<Color>(kSize * kSize)};
+    Frame picture{kSize, kSize, std::vector<Color>(std::size_t{kSize} * kSize)};
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const std::uint8_t* texel = &pixels[4 * ((kSize - 1 - y) * kSize + x)];
+            const std::uint8_t* texel =
+                &pixels[4 * static_cast<std::size_t>((kSize - 1 - y) * kSize + x)];
             picture.pixels[y * kSize + x] = {texel[0], texel[1], texel[2]};
         }
     }
@@ -302,6 +308,40 @@ TEST_F(VolumeTest, ACubeExtrudesItsSilhouetteWithCaps) {
     EXPECT_EQ(VolumeTriangles(*caster), 12);
 }
 
+TEST_F(VolumeTest, ACarvedSolidLinksEveryEdge) {
+    // A block with a ball cut out of a corner: an edge without a neighbour would stand in the
+    // silhouette from every light, and let light through the volume beside it.
+    Mesh* const block = Mesh::CreateCube();
+    block->ScaleMesh(1.4f, 1.1f, 1.1f);
+    Mesh* const ball = Mesh::CreateSphere(24);
+    ball->ScaleEntity(1.1f, 1.1f, 1.1f);
+    ball->PositionEntity(1.2f, 0.9f, -0.9f);
+    const ShadowObject* caster =
+        ShadowObject::CreateShadow(*Mesh::MeshCSG(*block, *ball, CSG::kSubtract));
+    ASSERT_GT(caster->CountRecords(), 1000);
+    // Where thin pieces fold over one another, four triangles may share an edge, two each way,
+    // and the search pairs them only as far as its order allows: the surface is closed there
+    // all the same.
+    using Point = std::tuple<float, float, float>;
+    std::map<std::pair<Point, Point>, int> runs;
+    const auto run = [&](const ShadowTriangle& record, int edge, bool back) {
+        const Vector& from = record.v[back ? (edge + 1) % 3 : edge];
+        const Vector& to = record.v[back ? edge : (edge + 1) % 3];
+        return std::pair<Point, Point>{{from.x, from.y, from.z}, {to.x, to.y, to.z}};
+    };
+    for (const ShadowTriangle& record : caster->Records()) {
+        for (int edge = 0; edge < 3; ++edge) ++runs[run(record, edge, false)];
+    }
+    int open = 0;
+    for (const ShadowTriangle& record : caster->Records()) {
+        for (int edge = 0; edge < 3; ++edge) {
+            open += record.nb_index[edge] == ShadowTriangle::kNone &&
+                    runs[run(record, edge, false)] != runs[run(record, edge, true)];
+        }
+    }
+    EXPECT_EQ(open, 0);
+}
+
 TEST_F(VolumeTest, AnAnimatedMeshCastsFromItsPose) {
     Mesh* cube = Mesh::CreateCube();
     ShadowObject* caster = ShadowObject::CreateShadow(*cube);
@@ -327,7 +367,8 @@ TEST_F(VolumeTest, LargeVolumesGoOnInFurtherSurfaces) {
     Mesh* mesh = Mesh::CreateMesh();
     Surface* surface = mesh->CreateSurface();
     for (int i = 0; i < 5000; ++i) {
-        const auto x = static_cast<float>(i % 100), y = static_cast<float>(i / 100);
+        const int column = i % 100, row = i / 100;
+        const auto x = static_cast<float>(column), y = static_cast<float>(row);
         const int first = surface->AddVertex(x, y, 0);
         surface->AddVertex(x + 0.5f, y, 0);
         surface->AddVertex(x, y + 0.5f, 0);
