@@ -86,6 +86,39 @@ TEST_F(DdsImageTest, ThePixmapLoaderGivesRedFirstAndKeepsTheImageUntilItIsFreed)
     EXPECT_TRUE(TDDS::dds_list.empty());
 }
 
+TEST_F(DdsImageTest, TheDumpShowsEachFieldAndNullForALevelWithoutAFileBuffer) {
+    const auto pixmap = platform::LoadPixmap(
+        folder.Write("a.dds", MakeDdsFile({DdsKind::kDxt5, 8, 4, 2}, CellColor(0))));
+    ASSERT_TRUE(pixmap);
+    const auto dds = TDDS::OfPixmap(pixmap);
+    const auto level = dds->mipmaps.at(0);
+    const CapturedLog log;
+    dds->DebugFields(0, 0);
+    level->DebugFields(2, 0);
+    const auto fields = [](const std::string& indent, const auto& image, std::string buffer) {
+        return std::vector<std::string>{
+            indent + " DDS instance: " + PointerString(image->instance),
+            indent + " buffer: " + buffer,
+            indent + " dxt: " + PointerString(image->dxt),
+            indent + " width: " + std::to_string(*image->width),
+            indent + " height: " + std::to_string(*image->height),
+            indent + " depth: " + std::to_string(*image->depth),
+            indent + " mipmapcount: " + std::to_string(*image->mipmapcount),
+            indent + " pitch: " + std::to_string(*image->pitch),
+            indent + " size: " + std::to_string(*image->size),
+            indent + " format: " + std::to_string(0x83F3),
+            indent + " components: 4",
+            indent + " target: " + std::to_string(GL_TEXTURE_2D),
+            ""};
+    };
+    auto expected = fields("", dds, PointerString(dds->buffer));
+    const auto of_level = fields("  ", level, "Null");
+    expected.insert(expected.end(), of_level.begin(), of_level.end());
+    EXPECT_THAT(log.lines, testing::ElementsAreArray(expected));
+    EXPECT_EQ(*level->width, 4);
+    dds->FreeDDS();
+}
+
 TEST_F(DdsImageTest, ATinyCompressedPixmapHoldsItsWholeBlock) {
     const auto file = MakeDdsFile({DdsKind::kDxt5, 1, 1}, CellColor(0));
     const auto pixmap = platform::LoadPixmap(folder.Write("a.dds", file));
