@@ -25,7 +25,7 @@ std::shared_ptr<TBassRecord> TBassRecord::Start(int freq, int chans, int flags, 
                                                 UserData user) {
     callback = std::move(proc);
     userData = std::move(user);
-    const auto self = Self<TBassRecord>();
+    auto self = Self<TBassRecord>();
     sound::RecordFunction function;
     if (callback) function = std::bind_front(&TBassRecord::_proc, self);
     Report(sound::Recording::Start({freq, chans}, flags, std::move(function), handle));

@@ -14,6 +14,7 @@ std::shared_ptr<TBassSample> TBassSample::SampleCreate(int length, int freq, int
     return TBassSample().Create(length, freq, chans, max, flags);
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): a call of the interface.
 std::shared_ptr<TBassSample> TBassSample::Create(int length, int freq, int chans, int max,
                                                  int flags) {
     return _create(Report(Sample::Create(length, {freq, chans}, max, flags), 0));
@@ -70,6 +71,7 @@ int TBassSample::SetData(const void* buffer) {
     return Do(Find<Sample>(handle), [&](Sample& sample) { return sample.SetData(buffer); });
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): a call of the interface.
 std::vector<std::shared_ptr<TBassChannel>> TBassSample::GetChannels() { return {}; }
 
 }  // namespace lumora::audio

@@ -21,7 +21,7 @@ Stream TBassStream::StreamCreate(int freq, int chans, int flags, Callback proc, 
 Stream TBassStream::Create(int freq, int chans, int flags, Callback proc, UserData user) {
     callback = std::move(proc);
     userData = std::move(user);
-    const Stream self = Self<TBassStream>();
+    Stream self = Self<TBassStream>();
     sound::StreamFunction function;
     if (callback) function = std::bind_front(&TBassStream::_streamcallback, self);
     Report(sound::OpenFunctionStream({freq, chans}, std::move(function), flags, handle));
@@ -60,7 +60,7 @@ Stream TBassStream::StreamCreateURL(const std::string& url, int offset, int flag
 Stream TBassStream::CreateURL(const std::string& url, int offset, int flags, DownloadCallback proc,
                               UserData user) {
     userData = std::move(user);
-    const Stream self = Self<TBassStream>();
+    Stream self = Self<TBassStream>();
     sound::DownloadFunction function;
     if (proc) {
         dlcallback = std::move(proc);

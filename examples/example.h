@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -81,7 +82,7 @@ private:
     void SavePicture() const {
         constexpr int kChannels = 3;
         const int columns = lumora::RenderWidth(), rows = lumora::RenderHeight();
-        std::vector<std::uint8_t> pixels(columns * rows * kChannels);
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(columns) * rows * kChannels);
         lumora::platform::FlushGraphics();
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, columns, rows, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());

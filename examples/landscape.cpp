@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -60,8 +61,10 @@ struct Pixel {
 
 Pixel Mix(const Pixel& a, const Pixel& b, float t) {
     const auto channel = [t](std::uint8_t from, std::uint8_t to) {
+        const auto start = static_cast<float>(from);
+        const auto end = static_cast<float>(to);
         return static_cast<std::uint8_t>(
-            std::lround(from + (to - from) * std::clamp(t, 0.0f, 1.0f)));
+            std::lround(start + (end - start) * std::clamp(t, 0.0f, 1.0f)));
     };
     return {channel(a.red, b.red), channel(a.green, b.green), channel(a.blue, b.blue)};
 }
@@ -80,12 +83,14 @@ std::shared_ptr<TTexture> PaintLand() {
     constexpr Pixel kSand{210, 195, 150}, kGrass{62, 118, 44}, kMeadow{150, 168, 78},
         kRock{120, 112, 104}, kSnow{245, 246, 250};
     std::vector<Pixel> pixels;
-    pixels.reserve(kSize * kSize);
+    pixels.reserve(std::size_t{kSize} * kSize);
     for (int row = 0; row < kSize; ++row) {
         for (int column = 0; column < kSize; ++column) {
             // Texture u follows grid x, v follows grid z.
-            const float x = -kHalfWidth + (column + 0.5f) * (2 * kHalfWidth / kSize);
-            const float z = kHalfWidth - (row + 0.5f) * (2 * kHalfWidth / kSize);
+            const float x =
+                -kHalfWidth + (static_cast<float>(column) + 0.5f) * (2 * kHalfWidth / kSize);
+            const float z =
+                kHalfWidth - (static_cast<float>(row) + 0.5f) * (2 * kHalfWidth / kSize);
             const float y = LandY(x, z);
             const float slope =
                 std::hypot(LandY(x + 1, z) - LandY(x - 1, z), LandY(x, z + 1) - LandY(x, z - 1)) *
@@ -160,7 +165,8 @@ std::shared_ptr<TTexture> PaintSpot() {
     std::vector<Pixel> pixels;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
             const float glow = std::pow(std::max(0.0f, 1 - (dx * dx + dy * dy)), 2.0f);
             const auto level = static_cast<std::uint8_t>(std::lround(255 * glow));
             pixels.push_back({level, level, level, level});
@@ -181,7 +187,7 @@ public:
         AddJet(0, 0, top, 0.37f, 0.05f);
         constexpr int kRing = 10;
         for (int jet = 0; jet < kRing; ++jet) {
-            const float angle = 360.0f * jet / kRing;
+            const float angle = 360.0f * static_cast<float>(jet) / kRing;
             AddJet(angle, 18, top - 0.6f, 0.3f, 0.03f);
         }
     }

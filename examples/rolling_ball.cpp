@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "engine/commands/commands.h"
@@ -128,11 +129,13 @@ public:
             }
         }
 
-        // Four poses make one stride; the fifth closes the loop.
+        // Four poses make one stride, a quarter turn of the swing apart; the fifth closes the loop.
+        constexpr int kPoses = 4;
         AddAnimSeq(mesh_, kStride);
-        for (int key = 0; key <= 4; ++key) {
-            const float swing = std::sin(key * 3.14159265f / 2) * 35;
-            const float bob = std::abs(std::cos(key * 3.14159265f / 2)) * 0.06f;
+        for (int key = 0; key <= kPoses; ++key) {
+            const float phase = static_cast<float>(key) * std::numbers::pi_v<float> / 2;
+            const float swing = std::sin(phase) * 35;
+            const float bob = std::abs(std::cos(phase)) * 0.06f;
             Pose(hips_, {0, 1.05f + bob, 0}, {0, swing * 0.2f, 0});
             Pose(chest_, {0, 0.12f, 0}, {-4, -swing * 0.3f, 0});
             Pose(head_, {0, 0.76f, 0}, {swing * 0.15f, swing * 0.3f, 0});
@@ -140,7 +143,8 @@ public:
             Pose(right_arm_, {0.43f, 0.7f, 0}, {-swing, 0, 6});
             Pose(left_leg_, {-0.16f, -0.08f, 0}, {-swing, 0, 0});
             Pose(right_leg_, {0.16f, -0.08f, 0}, {swing, 0, 0});
-            SetAnimKey(mesh_, static_cast<float>(key * kStride / 4));
+            const int frame = key * kStride / kPoses;
+            SetAnimKey(mesh_, static_cast<float>(frame));
         }
         Animate(mesh_, 1, 0.4f);
     }

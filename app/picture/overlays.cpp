@@ -89,8 +89,11 @@ void DrawMeter(const MeterWidths& meter, float centre, float top) {
 
 void DrawOverlays(const SpectrumAnalyzer& analysis, const OverlaySwitches& switches, int width,
                   int height) {
-    const auto centre_x = static_cast<float>(width / 2);
-    const auto centre_y = static_cast<float>(height / 2);
+    // The centre lies on a whole pixel.
+    const int centre_column = width / 2;
+    const int centre_row = height / 2;
+    const auto centre_x = static_cast<float>(centre_column);
+    const auto centre_y = static_cast<float>(centre_row);
     const auto full_height = static_cast<float>(height);
 
     SetBlend(BlendMode::kSolid);

@@ -47,7 +47,7 @@ double SecondsFor(Action action) {
 void GetDataAndLevelAgainstBareFft(benchmark::State& state) {
     const OpenDevice device;
     const std::string file = test::MakeSoundFile("wav", kSound);
-    const auto stream = TBassStream::StreamCreateMem(file.data(), file.size(), kFlagLoop);
+    const auto stream = TBassStream::StreamCreateMem(file.data(), std::ssize(file), kFlagLoop);
     if (!stream || !stream->Play()) return state.SkipWithError("cannot play");
 
     const std::unique_ptr<kiss_fftr_state, void (*)(void*)> plan(
@@ -68,7 +68,7 @@ void GetDataAndLevelAgainstBareFft(benchmark::State& state) {
         ratios.push_back(ours / bare);
     }
     if (std::abs(magnitudes[kBin] - kTone.amplitude) > 0.01) state.SkipWithError("wrong spectrum");
-    const auto median = ratios.begin() + ratios.size() / 2;
+    const auto median = ratios.begin() + std::ssize(ratios) / 2;
     std::nth_element(ratios.begin(), median, ratios.end());
     state.counters["ratio"] = *median;
 }

@@ -24,7 +24,7 @@ public:
     explicit CubeField(int count)
         : count_(count), columns_(static_cast<int>(std::ceil(std::sqrt(count)))) {
         [[maybe_unused]] static const int opened = OpenGraphics3D(640, 480, 0, 2, 60, -2);
-        PositionEntity(CreateCamera(), 0, 0, -kDistancePerColumn * columns_);
+        PositionEntity(CreateCamera(), 0, 0, -kDistancePerColumn * static_cast<float>(columns_));
         CreateLight();
         model_ = CreateCube();
         HideEntity(model_);
@@ -33,11 +33,13 @@ public:
     ~CubeField() { ClearWorld(); }
 
     void Create() {
-        const float middle = (columns_ - 1) / 2.0f;
+        const float middle = static_cast<float>(columns_ - 1) / 2;
         for (int i = 0; i < count_; ++i) {
+            const int column = i % columns_;
+            const int row = i / columns_;
             cubes_.push_back(CopyEntity(model_));
-            PositionEntity(cubes_.back(), kSpacing * (i % columns_ - middle),
-                           kSpacing * (i / columns_ - middle), 0);
+            PositionEntity(cubes_.back(), kSpacing * (static_cast<float>(column) - middle),
+                           kSpacing * (static_cast<float>(row) - middle), 0);
         }
     }
 
@@ -90,8 +92,8 @@ void Create(benchmark::State& state, int count) {
 void Frame(benchmark::State& state, int count) {
     CubeField field(count);
     field.Create();
-    field.Draw();
-    for (auto _ : state) field.Draw();
+    CubeField::Draw();
+    for (auto _ : state) CubeField::Draw();
     Check(state, RenderedTriangles() == count * kCubeTriangles, "not every cube was drawn");
 }
 
@@ -99,8 +101,8 @@ void Move(benchmark::State& state, int count) {
     CubeField field(count);
     field.Create();
     for (auto _ : state) field.Turn();
-    const double error =
-        std::remainder(EntityYaw(field.cubes().back(), 1) - state.iterations(), 360);
+    const double error = std::remainder(
+        EntityYaw(field.cubes().back(), 1) - static_cast<float>(state.iterations()), 360);
     Check(state, std::abs(error) < 0.5, "the cubes did not turn");
 }
 

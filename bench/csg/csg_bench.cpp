@@ -9,6 +9,8 @@
 namespace lumora::engine {
 namespace {
 
+constexpr int kCubeTriangles = 12;
+
 int CountTriangles(const Mesh& mesh) {
     int count = 0;
     for (const auto& surface : mesh.surf_list) count += surface->CountTriangles();
@@ -23,8 +25,12 @@ void CarveCorner(benchmark::State& state) {
     for (auto _ : state) {
         Mesh* const carved = Mesh::MeshCSG(*block, *ball, CSG::kSubtract);
         // The corner is gone and the ball leaves a hollow: more triangles than the block had.
-        if (!carved || CountTriangles(*carved) <= 12) state.SkipWithError("nothing was carved");
-        carved->FreeEntity();
+        const bool hollowed = carved && CountTriangles(*carved) > kCubeTriangles;
+        if (carved) carved->FreeEntity();
+        if (!hollowed) {
+            state.SkipWithError("nothing was carved");
+            break;
+        }
     }
     state.counters["triangles"] = CountTriangles(*ball);
     block->FreeEntity();

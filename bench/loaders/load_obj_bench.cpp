@@ -27,7 +27,8 @@ std::string WriteWavyGrid(int columns, int rows) {
             const float x = static_cast<float>(column), z = static_cast<float>(row);
             const float y = std::sin(x * 0.2f) * std::cos(z * 0.3f);
             out << "v " << x << ' ' << y << ' ' << z << '\n';
-            out << "vt " << x / columns << ' ' << z / rows << '\n';
+            out << "vt " << x / static_cast<float>(columns) << ' ' << z / static_cast<float>(rows)
+                << '\n';
             out << "vn " << -0.2f * std::cos(x * 0.2f) << " 1 " << 0.3f * std::sin(z * 0.3f)
                 << '\n';
         }

@@ -47,14 +47,16 @@ public:
     /// A square of cubes that fills the same part of the view whatever their number.
     void Fill(int count, float alpha = 1) {
         const int side = static_cast<int>(std::ceil(std::sqrt(count)));
-        const float spacing = kFieldWidth / side;
-        const float middle = (side - 1) / 2.0f;
+        const float spacing = kFieldWidth / static_cast<float>(side);
+        const float middle = static_cast<float>(side - 1) / 2;
         original_->EntityAlpha(alpha);
         original_->ScaleEntity(spacing / 3, spacing / 3, spacing / 3);
         for (int i = 0; i < count; ++i) {
+            const int column = i % side;
+            const int row = i / side;
             cubes_.push_back(original_->CopyEntity());
-            cubes_.back()->PositionEntity(spacing * (i % side - middle),
-                                          spacing * (i / side - middle), 0);
+            cubes_.back()->PositionEntity(spacing * (static_cast<float>(column) - middle),
+                                          spacing * (static_cast<float>(row) - middle), 0);
         }
     }
 

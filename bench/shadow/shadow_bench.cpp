@@ -43,10 +43,13 @@ public:
     static Mesh* MakeSheet(int columns, int rows) {
         Mesh* const sheet = Mesh::CreateMesh();
         Surface* const surface = sheet->CreateSurface();
+        // Step `step` of `steps` from -1 to 1.
+        const auto across = [](int step, int steps) {
+            return static_cast<float>(step) / static_cast<float>(steps) * 2 - 1;
+        };
         for (int row = 0; row <= rows; ++row) {
             for (int column = 0; column <= columns; ++column) {
-                surface->AddVertex(static_cast<float>(column) / columns * 2 - 1,
-                                   static_cast<float>(row) / rows * 2 - 1, 0);
+                surface->AddVertex(across(column, columns), across(row, rows), 0);
             }
         }
         for (int row = 0; row < rows; ++row) {

@@ -51,11 +51,14 @@ public:
         platform::CloseGraphics();
     }
 
-    Terrain* Build(int grid) {
+    static Terrain* Build(int grid) {
         Terrain* const terrain = Terrain::CreateTerrain(grid);
-        const float cell = kWorldSize / grid;
+        const float cell = kWorldSize / static_cast<float>(grid);
         for (int x = 0; x <= grid; ++x) {
-            for (int z = 0; z <= grid; ++z) terrain->ModifyTerrain(x, z, Land(x * cell, z * cell));
+            for (int z = 0; z <= grid; ++z) {
+                terrain->ModifyTerrain(
+                    x, z, Land(static_cast<float>(x) * cell, static_cast<float>(z) * cell));
+            }
         }
         terrain->UpdateNormals();
         terrain->ScaleEntity(cell, 1, cell);
@@ -78,7 +81,7 @@ private:
 /// A steady frame of each grid size; fails if one allocates.
 void Frame(benchmark::State& state) {
     Stage stage;
-    Terrain* const terrain = stage.Build(static_cast<int>(state.range(0)));
+    Terrain* const terrain = Stage::Build(static_cast<int>(state.range(0)));
     Stage::DrawFrame(state, *terrain);
     std::size_t allocations = 0;
     for (auto _ : state) {
@@ -97,8 +100,8 @@ BENCHMARK(Frame)->Arg(kSmallGrid)->Arg(kLargeGrid)->UseRealTime()->Unit(benchmar
 /// the same run; fails above `kMostRatio`.
 void GridGrowth(benchmark::State& state) {
     Stage stage;
-    Terrain* const small = stage.Build(kSmallGrid);
-    Terrain* const large = stage.Build(kLargeGrid);
+    Terrain* const small = Stage::Build(kSmallGrid);
+    Terrain* const large = Stage::Build(kLargeGrid);
     const auto seconds_for = [&](Terrain& shown, Terrain& hidden) {
         shown.ShowEntity();
         hidden.HideEntity();

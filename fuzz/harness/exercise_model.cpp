@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/geometry/mesh/mesh.h"
+#include "engine/geometry/texture/texture.h"
 #include "engine/loaders/native/3ds_reader.h"
 #include "engine/loaders/native/b3d_reader.h"
 #include "engine/loaders/native/md2_reader.h"
@@ -11,12 +12,10 @@
 #include "tests/models/soundness.h"
 
 namespace lumora::test {
-namespace {
 
 using engine::Entity;
 using engine::Mesh;
 
-/// Every triangle of the hierarchy names vertices that its surface holds.
 bool IsSound(const Entity& entity) {
     if (const Mesh* const mesh = const_cast<Entity&>(entity).AsMesh()) {
         for (const auto& surface : mesh->EditableSurfaces()) {
@@ -35,6 +34,8 @@ bool IsSound(const Entity& entity) {
     return true;
 }
 
+namespace {
+
 /// Builds the model with the engine's reader for its format, and frees it again.
 void BuildWithEngineReader(std::string_view name, formats::ByteSpan bytes) {
     using Reader = Mesh* (*)(const engine::native::ModelFile&, Entity*);
@@ -49,7 +50,8 @@ void BuildWithEngineReader(std::string_view name, formats::ByteSpan bytes) {
     Mesh* const mesh = reader(model, nullptr);
     if (mesh && !IsSound(*mesh)) std::abort();
     if (mesh) mesh->FreeEntity();
-    if (Entity::store.size() != 0) std::abort();
+    // No texture opens, so any that is left was lost.
+    if (Entity::store.size() != 0 || engine::Texture::store.size() != 0) std::abort();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // usage: write_seeds FOLDER
-// Writes the files that the fuzz targets start from, into one subfolder for each format.
+// Writes the files that the fuzz targets start from, into one subfolder for each target.
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +23,13 @@ std::vector<ModelFile> Seeds() {
                                {"square.md2", MakeMD2File(square)},
                                {"square.x", MakeXFile(square)},
                                {"square.obj", MakeObjFile(square)}});
+    // An OBJ file that is also the library it names, as the OBJ target through the wrappers reads
+    // its input.
+    const TestModel model = AsymmetricModel();
+    Bytes both = MakeObjFile(model);
+    const Bytes library = MakeMtlFile(model);
+    both.insert(both.end(), library.begin(), library.end());
+    seeds.push_back({"both.obj", std::move(both)});
     for (const DdsKind kind : {DdsKind::kDxt1, DdsKind::kDxt5, DdsKind::kBgr, DdsKind::kBgrx}) {
         const std::string name = std::to_string(static_cast<int>(kind)) + ".dds";
         seeds.push_back({"levels" + name, MakeDdsFile({kind, 8, 4, 4}, Color{})});
@@ -31,11 +38,25 @@ std::vector<ModelFile> Seeds() {
     return seeds;
 }
 
+/// The targets that read files of this format: the one named after it and those that read it
+/// through the wrappers.
+std::vector<std::string> TargetsOf(const std::string& format) {
+    std::vector<std::string> targets = {format};
+    if (format == "b3d") targets.push_back("tb3d");
+    if (format == "md2") targets.push_back("tmd2");
+    if (format == "obj" || format == "mtl") targets.push_back("tobj");
+    if (format == "3ds") targets.insert(targets.end(), {"t3ds", "t3ds2"});
+    return targets;
+}
+
 bool Write(const std::filesystem::path& root, const ModelFile& seed) {
-    const std::filesystem::path folder = root / seed.name.substr(seed.name.rfind('.') + 1);
-    std::filesystem::create_directories(folder);
-    std::ofstream file(folder / seed.name, std::ios::binary);
-    return static_cast<bool>(file << formats::AsText(seed.bytes) << std::flush);
+    for (const std::string& target : TargetsOf(seed.name.substr(seed.name.rfind('.') + 1))) {
+        const std::filesystem::path folder = root / target;
+        std::filesystem::create_directories(folder);
+        std::ofstream file(folder / seed.name, std::ios::binary);
+        if (!(file << formats::AsText(seed.bytes) << std::flush)) return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ Sound Reverb(const Sound& input, float seconds) {
                                                         2551, 2927, 3343, 3821};
     std::vector<DelayLine> diffusers(kDiffuserFrames.begin(), kDiffuserFrames.end());
     std::vector<Reflection> paths;
+    paths.reserve(kPathFrames.size());
     for (const std::size_t frames : kPathFrames) paths.emplace_back(frames, seconds);
 
     Filter floor;

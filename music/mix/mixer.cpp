@@ -41,7 +41,7 @@ constexpr Channel kChannels[] = {
 
 constexpr double kEchoSeconds = 3 * kSecondsPerStep;
 constexpr float kReverbSeconds = 2.4F;
-constexpr double kRingOutSeconds = 2;
+constexpr float kRingOutSeconds = 2;
 /// Leaves room for the overshoot that MP3 coding adds.
 constexpr float kCeiling = 0.84F;
 

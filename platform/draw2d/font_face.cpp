@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <climits>
+#include <cstddef>
 
 #include "platform/io/url.h"
 
@@ -18,7 +19,7 @@ int ToPixels(FT_Pos units) {
 }
 
 std::uint8_t CoverageAt(const FT_Bitmap& bitmap, int x, int y) {
-    const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
+    const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
     if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) return row[x];
     return (row[x / CHAR_BIT] & (kLeftmostBit >> x % CHAR_BIT)) ? kFullChannel : 0;
 }

@@ -80,7 +80,8 @@ ScopedGlState::ScopedGlState(int width, int height) {
         glLoadIdentity();
     }
     glMatrixMode(GL_PROJECTION);
-    glOrtho(0, width, height, 0, -1, 1);
+    // Top left at the origin, y pointing down.
+    glOrtho(0, width, height, 0, -1, 1);  // NOLINT(readability-suspicious-call-argument)
     glViewport(0, 0, width, height);
 }
 

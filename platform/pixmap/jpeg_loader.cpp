@@ -14,7 +14,7 @@ namespace lumora::platform {
 namespace {
 
 /// Huffman coding spends at least one bit on each block of 8 by 8 pixels.
-constexpr std::uint64_t kMaxPixelsPerByte = 8 * DCTSIZE2;
+constexpr std::uint64_t kMaxPixelsPerByte = std::uint64_t{8} * DCTSIZE2;
 constexpr int kWarningLevel = -1;
 
 /// Warnings after which the picture is still whole; at the others libjpeg would invent pixels.

@@ -16,8 +16,8 @@ void ConvertRow(const std::uint8_t* source, PixelFormat from, std::uint8_t* targ
         std::copy_n(source, count * source_step, target);
         return;
     }
-    for (int i = 0; i < count; ++i) {
-        EncodePixel(target + i * target_step, to, DecodePixel(source + i * source_step, from));
+    for (int i = 0; i < count; ++i, source += source_step, target += target_step) {
+        EncodePixel(target, to, DecodePixel(source, from));
     }
 }
 
@@ -70,7 +70,8 @@ void TPixmap::ReserveBytes(std::size_t size) { pixels_.resize(std::max(size, pix
 bool TPixmap::Contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
 
 std::size_t TPixmap::OffsetOf(int x, int y) const {
-    return static_cast<std::size_t>(y * pitch_ + x * BytesPerPixel(format_));
+    return static_cast<std::size_t>(y) * pitch_ +
+           static_cast<std::size_t>(x) * BytesPerPixel(format_);
 }
 
 std::shared_ptr<TPixmap> CreatePixmap(int width, int height, PixelFormat format, int alignment) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/sound/constants.h"
@@ -18,6 +19,8 @@ inline constexpr int kMillisecondsPerSecond = 1000;
 
 /// The frames that a device takes or gives at a time.
 inline constexpr int kBlockFrames = 1024;
+/// The samples of a block in stereo.
+inline constexpr int kBlockSamples = kBlockFrames * kStereo;
 
 struct Format {
     int rate = 0;
@@ -28,6 +31,7 @@ struct Format {
     }
     /// Callers count in 16-bit frames, whatever the source holds.
     int FrameBytes() const { return channels * static_cast<int>(sizeof(int16_t)); }
+    std::size_t SamplesIn(int frames) const { return static_cast<std::size_t>(frames) * channels; }
     int64_t FramesIn(int64_t milliseconds) const {
         return rate * milliseconds / kMillisecondsPerSecond;
     }

@@ -269,14 +269,14 @@ void Playback::DecodeAhead(int64_t frames) {
 /// False when the source has nothing to give for now.
 bool Playback::DecodeChunk() {
     if (bytes_ && bytes_->WouldWait()) return false;
-    std::array<float, kChunkFrames * kStereo> storage;
-    const auto room = std::span(storage).first(kChunkFrames * format().channels);
+    std::array<float, kChunkSamples> storage;
+    const auto room = std::span(storage).first(format().SamplesIn(kChunkFrames));
     const Decoder::Chunk chunk = decoder_->Read(room);
     if (bytes_) bytes_->RethrowFailure();
     at_end_ = chunk.last;
     if (chunk.frames == 0) return at_end_;
 
-    const auto samples = room.first(chunk.frames * format().channels);
+    const auto samples = room.first(format().SamplesIn(chunk.frames));
     Sanitize(samples);
     voice_.Append(samples, {next_frame_, decoder_->OrderAndRow()}, repeating_);
     next_frame_ += chunk.frames;

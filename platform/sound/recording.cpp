@@ -91,9 +91,10 @@ Result<int> Recording::Level() const {
 }
 
 void Recording::ServiceSource() {
-    std::array<int16_t, kBlockFrames * kStereo> block;
+    std::array<int16_t, kBlockSamples> block;
     // Only what is there now: a slow function must not keep the service thread for ever.
-    int64_t blocks = has_function_ ? *Data(nullptr, kDataAvailable) / sizeof block + 1 : 0;
+    int64_t blocks =
+        has_function_ ? *Data(nullptr, kDataAvailable) / static_cast<int>(sizeof block) + 1 : 0;
     for (; blocks > 0 && !closed(); --blocks) {
         std::unique_lock lock(mutex_);
         const int bytes = *Collect(block.data(), sizeof block);
@@ -106,7 +107,7 @@ void Recording::ServiceSource() {
 void Recording::Disconnect() { connection_.reset(); }
 
 void Recording::Capture(std::span<const int16_t> block) {
-    std::array<float, kBlockFrames * kStereo> samples;
+    std::array<float, kBlockSamples> samples;
     const float gain = input_->Gain();
     std::transform(block.begin(), block.end(), samples.begin(),
                    [gain](int16_t sample) { return FromPcm(sample) * gain; });

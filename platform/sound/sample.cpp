@@ -43,13 +43,13 @@ private:
 };
 
 Result<std::vector<int16_t>> DecodeWhole(Decoder& decoder) {
-    const int channels = decoder.info().format.channels;
+    const Format format = decoder.info().format;
     std::vector<int16_t> data;
-    std::array<float, kChunkFrames * kStereo> samples;
+    std::array<float, kChunkSamples> samples;
     for (Decoder::Chunk chunk; !chunk.last;) {
-        chunk = decoder.Read(std::span(samples).first(kChunkFrames * channels));
-        std::transform(samples.begin(), samples.begin() + chunk.frames * channels,
-                       std::back_inserter(data), ToPcm);
+        chunk = decoder.Read(std::span(samples).first(format.SamplesIn(kChunkFrames)));
+        std::ranges::transform(std::span(samples).first(format.SamplesIn(chunk.frames)),
+                               std::back_inserter(data), ToPcm);
         if (data.size() > kMaxSamples) return kErrorMemory;
     }
     if (data.empty()) return kErrorFileFormat;
@@ -161,7 +161,7 @@ size_t Sample::Read(size_t first, std::span<float> samples) const {
     const std::lock_guard lock(data_mutex_);
     const auto rest = std::span(data_).subspan(first);
     const size_t count = std::min(rest.size(), samples.size());
-    std::transform(rest.begin(), rest.begin() + count, samples.begin(), FromPcm);
+    std::ranges::transform(rest.first(count), samples.begin(), FromPcm);
     return count;
 }
 

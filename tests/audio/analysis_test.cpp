@@ -17,6 +17,7 @@ using AnalysisTest = AudioTest;
 /// Of the mean of the two sides, from the frame `first` on.
 std::vector<float> DirectDft(const std::vector<float>& stereo, int64_t first) {
     std::vector<std::complex<double>> turns;
+    turns.reserve(kPoints);
     for (int i = 0; i < kPoints; ++i)
         turns.push_back(std::polar(1.0, 2 * std::numbers::pi * i / kPoints));
     std::vector<float> magnitudes;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -27,8 +28,8 @@ inline constexpr int kSpectrumRequest = static_cast<int>(0xC0000024);
 constexpr double BinHertz(int bin, int rate = kRate) { return 1.0 * bin * rate / kPoints; }
 
 /// The position of a moment in a stereo sound at `kRate`.
-constexpr int64_t BytesAt(double seconds) {
-    return static_cast<int64_t>(seconds * kRate + 0.5) * kFrameBytes;
+inline int64_t BytesAt(double seconds) {
+    return static_cast<int64_t>(std::llround(seconds * kRate)) * kFrameBytes;
 }
 
 /// The same tone on both sides.

@@ -129,7 +129,7 @@ TEST_F(BindingTest, ProcessMayEndWhileMusicPlays) {
     const auto play_and_exit = [&] {
         TBass::Init(kDefaultDevice, 48000);
         const bool playing =
-            TBassStream::StreamCreateMem(file.data(), file.size(), kFlagLoop)->Play();
+            TBassStream::StreamCreateMem(file.data(), std::ssize(file), kFlagLoop)->Play();
         std::filesystem::remove_all(folder_.path());
         std::exit(playing ? 0 : 1);
     };

@@ -24,7 +24,7 @@ std::string RandomBytes(size_t count, unsigned seed) {
 }
 
 std::shared_ptr<TBassStream> StreamOf(const std::string& bytes, int flags = 0) {
-    return TBassStream::StreamCreateMem(bytes.data(), bytes.size(), flags);
+    return TBassStream::StreamCreateMem(bytes.data(), std::ssize(bytes), flags);
 }
 
 TEST_F(FileTest, WhatIsNoSoundIsRefusedWithAReason) {
@@ -103,7 +103,8 @@ TEST_F(FileTest, OffsetAndLengthPickAPartOfAFile) {
     const std::string path = folder_.Write("päck", "12345" + wav + module);
     const int size = static_cast<int>(wav.size());
 
-    const auto stream = TBassStream::StreamCreateFile(path, 5, size - BytesAt(0.1));
+    const auto stream =
+        TBassStream::StreamCreateFile(path, 5, static_cast<int>(size - BytesAt(0.1)));
     ASSERT_TRUE(stream);
     EXPECT_EQ(stream->GetLength(), BytesAt(0.2));
     EXPECT_EQ(stream->GetFilePosition(kFileSize), size - BytesAt(0.1));

@@ -29,7 +29,7 @@ protected:
 
     std::vector<std::unique_ptr<Voice>> voices_;
     Mixer mixer_{kRate};
-    std::array<int16_t, kBlockFrames * kStereo> block_{};
+    std::array<int16_t, kBlockSamples> block_{};
 };
 
 TEST_F(MixerTest, AllocatesNothing) {

@@ -33,10 +33,12 @@ TEST_P(FormatTest, PlaysAtTheRightPitchLevelAndLength) {
     const auto [extension, rate] = GetParam();
     const Sound sound{{{0.6, {440, 0.8}, {1000, 0.4}}}, rate};
     const std::string file = MakeSoundFile(extension, sound);
-    std::shared_ptr<TBassChannel> channel = TBassStream::StreamCreateMem(file.data(), file.size());
+    std::shared_ptr<TBassChannel> channel =
+        TBassStream::StreamCreateMem(file.data(), std::ssize(file));
     std::pair amplitudes{0.8, 0.4};
     if (extension == "mod") {
-        channel = TBassMusic::MusicMemLoad(file.data(), file.size(), kFlagMusicRamps, rate);
+        channel = TBassMusic::MusicMemLoad(file.data(), static_cast<int>(file.size()),
+                                           kFlagMusicRamps, rate);
         amplitudes = ModuleAmplitudes(sound);
     }
     ASSERT_TRUE(channel);
@@ -176,7 +178,7 @@ TEST_F(OutputTest, ChorusAddsADelayedCopy) {
 
 TEST_F(OutputTest, SampleChannelsAreHeardTogether) {
     const std::string file = MakeSoundFile("flac", {{Both(0.2, 800, 0.4)}, 22050, 1});
-    const auto sample = TBassSample::SampleMemLoad(file.data(), file.size(), 2);
+    const auto sample = TBassSample::SampleMemLoad(file.data(), static_cast<int>(file.size()), 2);
     ASSERT_TRUE(sample);
     const auto info = sample->GetInfo();
     info->SetFreq(44100);

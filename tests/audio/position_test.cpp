@@ -80,11 +80,11 @@ TEST_F(PositionTest, VariableRateMp3SeeksToTheVerySample) {
     Sound sound;
     for (int i = 0; i < 8; ++i) sound.passages.push_back({0.4, {200.0 + 2000 * i, 0.4}, {}});
     const std::string file = MakeSoundFile("mp3", sound);
-    const auto whole = TBassSample::SampleMemLoad(file.data(), file.size(), 1);
+    const auto whole = TBassSample::SampleMemLoad(file.data(), static_cast<int>(file.size()), 1);
     std::vector<int16_t> expected(whole->GetInfo()->GetLength() / 2);
     whole->GetData(expected.data());
 
-    const auto channel = TBassStream::StreamCreateMem(file.data(), file.size());
+    const auto channel = TBassStream::StreamCreateMem(file.data(), std::ssize(file));
     EXPECT_EQ(channel->GetLength(), BytesAt(3.2));
     TBass::Pause();
     channel->Play();
@@ -100,12 +100,15 @@ TEST_F(PositionTest, VariableRateMp3SeeksToTheVerySample) {
 
 TEST_F(PositionTest, MusicMovesByOrderAndRowAndLoopsWhereItSays) {
     const std::string file = MakeModule({{Both(6.4, BinHertz(50)), Both(1, BinHertz(100))}}, 1);
-    const auto music = TBassMusic::MusicMemLoad(file.data(), file.size(), 0x20404, 0);
+    const auto music =
+        TBassMusic::MusicMemLoad(file.data(), static_cast<int>(file.size()), 0x20404, 0);
     ASSERT_TRUE(music);
     EXPECT_EQ(music->GetLength(kPositionOrder), 2);
+    // The low word of a module's position is the order, the high word the row.
     int order = 0;
     int row = 0;
     music->SetPosition(BytesAt(2.55));
+    // NOLINTNEXTLINE(readability-suspicious-call-argument)
     music->GetPositionLowHigh(kPositionOrder, order, row);
     EXPECT_EQ(std::pair(order, row), std::pair(0, 25));
     EXPECT_THAT(music->SetPosition(2, kPositionOrder), FailsWith(0, kErrorPosition));
@@ -116,11 +119,13 @@ TEST_F(PositionTest, MusicMovesByOrderAndRowAndLoopsWhereItSays) {
     EXPECT_NEAR(music->GetPosition(), BytesAt(7.2), kFrameBytes);
     music->Play();
     ASSERT_TRUE(WaitUntil([&] {
+        // NOLINTNEXTLINE(readability-suspicious-call-argument)
         music->GetPositionLowHigh(kPositionOrder, order, row);
         return row < 8;
     }));
     TBass::Pause();
     music->Update(0);
+    // NOLINTNEXTLINE(readability-suspicious-call-argument)
     music->GetPositionLowHigh(kPositionOrder, order, row);
     EXPECT_EQ(order, 1);
     EXPECT_NEAR(music->Bytes2Seconds(music->GetPosition()), 6.45 + row * kModuleRowSeconds, 0.06);

@@ -45,8 +45,8 @@ TEST_F(RecordTest, FunctionGetsEverySampleAtTheInputsVolume) {
     ASSERT_TRUE(TBassRecord::SetInput(0, kInputOn, 0.5f));
     std::vector<int16_t> taken;
     const std::weak_ptr record =
-        TBassRecord::RecordStart(22050, 1, 0, [&](auto&, uint8_t* buffer, int length, auto&) {
-            const auto* samples = reinterpret_cast<int16_t*>(buffer);
+        TBassRecord::RecordStart(22050, 1, 0, [&](auto&, const uint8_t* buffer, int length, auto&) {
+            const auto* samples = reinterpret_cast<const int16_t*>(buffer);
             taken.insert(taken.end(), samples, samples + length / 2);
             return taken.size() < ramp_.size();
         });
@@ -77,6 +77,7 @@ TEST_F(RecordTest, FunctionCanEndTheRecordingInEveryWay) {
 TEST_F(RecordTest, DeviceHasOneInput) {
     float volume = 0;
     EXPECT_EQ(TBassRecord::GetRecordInfo()->GetInputs(), 1);
+    // NOLINTNEXTLINE(readability-suspicious-call-argument): the master input, switched off.
     EXPECT_TRUE(TBassRecord::SetInput(kMasterInput, kInputOff, -1));
     EXPECT_EQ(TBassRecord::GetInput(0, volume), kInputOff);
     EXPECT_EQ(volume, 1);

@@ -77,7 +77,7 @@ std::string MakeModule(const Sound& sound, int loop_order) {
     rows.front()[kSpeedTrack] = {0, kSpeed, kTicksPerRow};
     rows.back()[kJumpTrack] = {0, kJump, loop_order};
     const int orders = (static_cast<int>(rows.size()) - 1) / kModuleRowsPerOrder + 1;
-    rows.resize(orders * kModuleRowsPerOrder);
+    rows.resize(static_cast<std::size_t>(orders) * kModuleRowsPerOrder);
 
     std::string file = Padded(sound.title, kTitleBytes);
     for (int i = 0; i < kInstruments; ++i) file += InstrumentHeader(i < instruments);

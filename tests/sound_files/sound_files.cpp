@@ -31,7 +31,7 @@ void Encode(int descriptor, int format, const Sound& sound) {
 
     // In pieces, since the Vorbis encoder puts each on the stack.
     const std::vector<float> samples = Render(sound);
-    const sf_count_t piece = 1024 * sound.channels;
+    const sf_count_t piece = sf_count_t{1024} * sound.channels;
     for (sf_count_t done = 0; done < std::ssize(samples); done += piece) {
         sf_write_float(file.get(), &samples[done], std::min(piece, std::ssize(samples) - done));
     }

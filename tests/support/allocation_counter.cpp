@@ -43,9 +43,9 @@ bool IsOurCall(void* caller) {
     if (OriginOf(caller) == Origin::kOtherLibrary) return false;
 
     std::array<void*, kMaxFrames> frames{};
-    const auto end = frames.begin() + backtrace(frames.data(), kMaxFrames);
+    auto* const end = frames.begin() + backtrace(frames.data(), kMaxFrames);
     void* entry = nullptr;
-    for (auto frame = std::find(frames.begin(), end, caller); frame != end; ++frame) {
+    for (auto* frame = std::find(frames.begin(), end, caller); frame != end; ++frame) {
         const Origin origin = OriginOf(*frame);
         if (origin == Origin::kOtherLibrary) return entry && !IsExportedTemplate(entry);
         if (origin == Origin::kProgram) entry = *frame;

@@ -26,8 +26,9 @@ void AppendWords(Bytes& file, std::initializer_list<std::int64_t> words) {
 void AppendPixelFormat(Bytes& file, DdsKind kind) {
     constexpr int kSize = 32, kFourCc = 0x4, kRgb = 0x40, kRgbAlpha = 0x41;
     constexpr std::int64_t kByte0 = 0xFF, kByte1 = 0xFF00, kByte2 = 0xFF0000, kByte3 = 0xFF000000;
-    const auto plain = [&](int flags, int bits, std::int64_t red, std::int64_t alpha) {
-        AppendWords(file, {kSize, flags, 0, bits, red, kByte1, red ^ kByte0 ^ kByte2, alpha});
+    const auto plain = [&](int flags, int bits, std::int64_t red_mask, std::int64_t alpha_mask) {
+        AppendWords(file, {kSize, flags, 0, bits, red_mask, kByte1, red_mask ^ kByte0 ^ kByte2,
+                           alpha_mask});
     };
     const auto compressed = [&](std::string_view code) {
         AppendWords(file, {kSize, kFourCc});

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <ostream>
 #include <stdexcept>
@@ -68,10 +69,8 @@ Frame ReadFrame() {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 
     // OpenGL gives the bottom row first.
-    for (int y = 0; y < height / 2; ++y) {
-        const auto row = pixels.begin() + y * width;
-        std::swap_ranges(row, row + width, pixels.end() - (y + 1) * width);
-    }
+    const auto row = [&](int y) { return pixels.begin() + static_cast<std::ptrdiff_t>(y) * width; };
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
     return {width, height, std::move(pixels)};
 }
 

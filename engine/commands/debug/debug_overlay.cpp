@@ -28,6 +28,8 @@ constexpr int kOverlayOrder = -99;  ///< Drawn after the rest of the scene.
 constexpr int kPages = 5;
 constexpr float kShownAsZero = 0.0001f;
 constexpr int kTextureLines = 4;  ///< The texture slots that page 3 lists.
+/// Farther from the viewport's corner than any display reaches, in pixels.
+constexpr float kBeyondAnyDisplay = 1e6f;
 
 std::string Text(int value) { return std::to_string(value); }
 
@@ -38,6 +40,15 @@ std::array<float, 3> BoundsCentre(TMesh& mesh) {
     TEntity::TFormPoint(middle(*mesh.min_x, *mesh.max_x), middle(*mesh.min_y, *mesh.max_y),
                         middle(*mesh.min_z, *mesh.max_z), &mesh, nullptr);
     return {TEntity::TFormedX(), TEntity::TFormedY(), TEntity::TFormedZ()};
+}
+
+/// Writes `mark` where the camera's last projection fell. A point near the camera's plane projects
+/// far outside any display, and is not marked.
+void MarkProjection(const char* mark) {
+    const float x = TCamera::ProjectedX(), y = TCamera::ProjectedY();
+    if (std::abs(x) < kBeyondAnyDisplay && std::abs(y) < kBeyondAnyDisplay) {
+        DebugTextAt(static_cast<int>(x), static_cast<int>(y), mark);
+    }
 }
 
 void WritePosition(Handle<TEntity> entity, int global, int y) {
@@ -209,12 +220,10 @@ void TDebug::UpdateMarker(Handle<TEntity> entity, Handle<TCamera> camera) {
     if (auto* const mesh = dynamic_cast<TMesh*>(entity.get())) {
         const auto [x, y, z] = BoundsCentre(*mesh);
         camera->CameraProject(x, y, z);
-        DebugTextAt(static_cast<int>(TCamera::ProjectedX()),
-                    static_cast<int>(TCamera::ProjectedY()), "X");
+        MarkProjection("X");
     }
     camera->CameraProject(entity->EntityX(1), entity->EntityY(1), entity->EntityZ(1));
-    DebugTextAt(static_cast<int>(TCamera::ProjectedX()), static_cast<int>(TCamera::ProjectedY()),
-                "O");
+    MarkProjection("O");
 }
 
 void TDebug::EntityInfo1(Handle<TEntity> entity) {

@@ -91,8 +91,11 @@ inline engine::Texture* TexInListEntry(engine::Texture* texture,
 
 // ---- Settings ----
 
+/// All but the cube-map flag: whether a texture is a cube map was settled when it was made, and
+/// GL binds it as that from then on.
 inline void TextureFlagsEntry(engine::Texture* texture, int flags) {
-    if (texture) texture->flags = flags;
+    constexpr int kCubeMap = engine::Bits(engine::TextureFlag::kCubeMap);
+    if (texture) texture->flags = (flags & ~kCubeMap) | (texture->flags & kCubeMap);
 }
 
 inline void TextureBlendEntry(engine::Texture* texture, int blend) {

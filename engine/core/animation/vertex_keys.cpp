@@ -1,6 +1,7 @@
 #include "engine/core/animation/vertex_keys.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace lumora::engine {
@@ -54,10 +55,11 @@ std::span<float> VertexKeys::InsertCopyOfFirst(float time) {
     const std::size_t key = FirstKeyFrom(time);
     const std::span<const float> first = Block(0);
     const std::vector<float> copy(first.begin(), first.end());
-    base_.vert_coords.insert(base_.vert_coords.begin() + key * copy.size(), copy.begin(),
-                             copy.end());
+    base_.vert_coords.insert(
+        base_.vert_coords.begin() + static_cast<std::ptrdiff_t>(key * copy.size()), copy.begin(),
+        copy.end());
     base_.MarkChanged(Changed::kPositions);
-    pose_.vert_weight4.insert(pose_.vert_weight4.begin() + key, time);
+    pose_.vert_weight4.insert(pose_.vert_weight4.begin() + static_cast<std::ptrdiff_t>(key), time);
     return Block(key);
 }
 

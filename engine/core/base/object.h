@@ -22,6 +22,7 @@ public:
 
     /// A copy is another object: list places, references and the tag stay with the source.
     Object(const Object&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, so it is safe.
     Object& operator=(const Object&) { return *this; }
 
     /// Free for the layer above, which finds the object's wrapper here. The engine only tests

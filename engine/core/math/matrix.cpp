@@ -41,7 +41,8 @@ Matrix Reflection(const Vector& normal) {
 }
 
 /// A matrix with the identity to its right, for Gauss-Jordan elimination.
-using AugmentedRow = std::array<double, 2 * Matrix::kSize>;
+constexpr int kAugmentedWidth = 2 * Matrix::kSize;
+using AugmentedRow = std::array<double, kAugmentedWidth>;
 using AugmentedMatrix = std::array<AugmentedRow, Matrix::kSize>;
 
 /// Turns `column` into that of the identity; false when it has no pivot.
@@ -113,6 +114,7 @@ Matrix Matrix::Transposed() const {
     Matrix transposed;
     for (int row = 0; row < kSize; ++row) {
         for (int column = 0; column < kSize; ++column) {
+            // NOLINTNEXTLINE(readability-suspicious-call-argument): swapped is what transposing is.
             transposed(row, column) = (*this)(column, row);
         }
     }

@@ -14,9 +14,10 @@ namespace lumora::engine {
 /// `world = local * parent`. Angles are in degrees.
 struct Matrix {
     static constexpr int kSize = 4;
+    static constexpr int kElements = kSize * kSize;
     static constexpr int kTranslationRow = 3;
 
-    std::array<float, kSize* kSize> grid = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    std::array<float, kElements> grid = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
     static constexpr Matrix FromAxes(const Vector& x, const Vector& y, const Vector& z,
                                      const Vector& origin = {}) {

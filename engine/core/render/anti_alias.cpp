@@ -12,9 +12,12 @@ namespace {
 /// or upright edge passes through every shade.
 template <std::size_t kCount>
 constexpr std::array<Jitter, kCount> OnePerRow(const int (&row_of_column)[kCount]) {
+    constexpr float kMiddle = 0.5f;  // Of a cell, in cells.
+    const auto middle = [](float cell) { return (cell + kMiddle) / kCount; };
     std::array<Jitter, kCount> points;
     for (std::size_t column = 0; column < kCount; ++column) {
-        points[column] = {(column + 0.5f) / kCount, (row_of_column[column] + 0.5f) / kCount};
+        points[column] = {middle(static_cast<float>(column)),
+                          middle(static_cast<float>(row_of_column[column]))};
     }
     return points;
 }
@@ -77,7 +80,7 @@ void DrawAntiAliased(void (*draw)()) {
     ClearAccumulation();
     for (current_pass = 0; current_pass < count; ++current_pass) {
         draw();
-        Accumulate(GL_ACCUM, static_cast<float>(1.0 / count));
+        Accumulate(GL_ACCUM, static_cast<float>(1.0 / static_cast<double>(count)));
     }
     current_pass = 0;
     Accumulate(GL_RETURN, 1);

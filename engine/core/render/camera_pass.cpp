@@ -31,9 +31,9 @@ void Camera::accFrustum(float left, float right, float bottom, float top, float 
                         float far_distance, float pixdx, float pixdy, float eyedx, float eyedy,
                         float focus) const {
     const auto [x, y, width, height] = Viewport;
-    const float dx = QuotientOrZero((right - left) * pixdx, width) +
+    const float dx = QuotientOrZero((right - left) * pixdx, static_cast<float>(width)) +
                      QuotientOrZero(eyedx * near_distance, focus);
-    const float dy = QuotientOrZero((top - bottom) * pixdy, height) +
+    const float dy = QuotientOrZero((top - bottom) * pixdy, static_cast<float>(height)) +
                      QuotientOrZero(eyedy * near_distance, focus);
 
     glMatrixMode(GL_PROJECTION);

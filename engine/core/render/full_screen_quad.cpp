@@ -11,8 +11,8 @@ namespace {
 constexpr int kCorners = 4;
 
 // Top left, bottom left, bottom right, top right: front-facing under `glOrtho(0, 1, 1, 0, ...)`.
-constexpr std::array<float, 2 * kCorners> kPositions = {0, 0, 0, 1, 1, 1, 1, 0};
-constexpr std::array<float, 2 * kCorners> kTexCoords = {0, 1, 0, 0, 1, 0, 1, 1};
+constexpr auto kPositions = std::to_array<float>({0, 0, 0, 1, 1, 1, 1, 0});
+constexpr auto kTexCoords = std::to_array<float>({0, 1, 0, 0, 1, 0, 1, 1});
 
 void PushIdentity(GLenum matrix) {
     glMatrixMode(matrix);
@@ -79,6 +79,7 @@ FullScreenQuadScope::~FullScreenQuadScope() {
     state_cache::ForgetArrays();
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): only a scope draws the quad.
 void FullScreenQuadScope::Draw() const { glDrawArrays(GL_TRIANGLE_FAN, 0, kCorners); }
 
 void DrawFullScreenQuad(const FullScreenQuad& quad) { FullScreenQuadScope(quad).Draw(); }

@@ -33,6 +33,7 @@ constexpr Setting kCombinerDefaults[] = {
     {GL_ALPHA_SCALE, 1},
 };
 
+// NOLINTNEXTLINE(readability-suspicious-call-argument): GL calls its value a "param".
 void Set(GLenum parameter, GLint value) { glTexEnvi(GL_TEXTURE_ENV, parameter, value); }
 
 /// The constant colour is black; only its alpha is used, as a weight.
@@ -54,7 +55,7 @@ void Combine(GLint function) {
 
 void ApplyCustomEntries(const Texture& texture) {
     ResetCombiner();
-    const int count = std::min<int>(texture.tex_env_count, std::ssize(texture.tex_env_pname));
+    const int count = std::min(texture.tex_env_count, Texture::kMaxTexEnvEntries);
     for (int entry = 0; entry < count; ++entry) {
         const GLenum target = texture.tex_env_target[entry];
         const GLenum parameter = texture.tex_env_pname[entry];

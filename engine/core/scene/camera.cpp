@@ -97,8 +97,8 @@ void Camera::CameraFogRange(float near_distance, float far_distance) {
 void Camera::CameraProject(float x, float y, float z) {
     project_enabled = 1;
     const auto window = Project(FlipZ({x, y, z}), mod_mat, proj_mat, Viewport);
-    projected_x = window ? window->x - vx : 0;
-    projected_y = window ? static_cast<float>(vy) + vheight - window->y : 0;
+    projected_x = window ? window->x - static_cast<float>(vx) : 0;
+    projected_y = window ? static_cast<float>(vy + vheight) - window->y : 0;
     projected_z = window ? window->z : 0;
 }
 

@@ -39,24 +39,23 @@ Span SpanFrom(int alone, const std::array<float, 3>& projected, const std::array
     return {end(first), end(second)};
 }
 
+/// The corner alone on its side of the other plane, or none when all three lie in it. Where
+/// some lie in the plane, the first choice that gives a span wins.
+std::optional<int> LoneCorner(const std::array<float, 3>& d) {
+    if (d[0] * d[1] > 0) return 2;
+    if (d[0] * d[2] > 0) return 1;
+    if (d[1] * d[2] > 0 || d[0] != 0) return 0;
+    if (d[1] != 0) return 1;
+    if (d[2] != 0) return 2;
+    return std::nullopt;
+}
+
 /// The span of one triangle, or none when both triangles lie in one plane.
 std::optional<Span> SpanOnLine(const std::array<float, 3>& projected,
                                const std::array<float, 3>& d) {
-    int alone = 0;
-    if (d[0] * d[1] > 0) {
-        alone = 2;
-    } else if (d[0] * d[2] > 0) {
-        alone = 1;
-    } else if (d[1] * d[2] > 0 || d[0] != 0) {
-        alone = 0;
-    } else if (d[1] != 0) {
-        alone = 1;
-    } else if (d[2] != 0) {
-        alone = 2;
-    } else {
-        return std::nullopt;
-    }
-    return SpanFrom(alone, projected, d);
+    const std::optional<int> alone = LoneCorner(d);
+    if (!alone) return std::nullopt;
+    return SpanFrom(*alone, projected, d);
 }
 
 /// The two axes that a plane with this normal is seen in, the normal's largest one left out.

@@ -113,7 +113,8 @@ bool DDS::IsCubeMap() const { return target == GL_TEXTURE_CUBE_MAP; }
 void DDS::FlipSurface() {
     for (int slice = 0; slice < depth; ++slice) {
         const int slice_size = size / depth;
-        FlipImage(bytes().subspan(slice * slice_size, slice_size), width, height, pixel_format());
+        FlipImage(bytes().subspan(static_cast<std::size_t>(slice) * slice_size, slice_size), width,
+                  height, pixel_format());
     }
 }
 

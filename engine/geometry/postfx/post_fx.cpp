@@ -46,7 +46,7 @@ int LargestSide() {
 
 /// `length` times `factor`, towards zero, but at least 1 and at most what the driver allows.
 int ScaledSide(int length, float factor) {
-    const float scaled = factor == 1 ? static_cast<float>(length) : length * factor;
+    const float scaled = static_cast<float>(length) * factor;
     const int largest = LargestSide();
     if (!(scaled >= 1)) return 1;
     return scaled >= static_cast<float>(largest) ? largest : static_cast<int>(scaled);

@@ -60,23 +60,23 @@ public:
     /// Null for a null camera, fewer than one pass, or a driver without framebuffer objects.
     static PostFX* CreatePostFX(Camera* camera, int passes);
 
-    /// Gives the pass new targets of the camera's present viewport times `factor`, at least one
+    /// Gives pass `index` new targets of the camera's present viewport times `factor`, at least one
     /// pixel each way: `count` colour textures of `bits` 8, 16 (half floats) or 32 (floats) per
     /// channel, and with `depth` a depth and stencil texture. Without one the pass shares the
     /// chain's depth buffer. Inputs taken from its old targets take the new ones of the same
     /// number, or go. Changes nothing for a count that the driver cannot draw into at once.
-    void AddRenderTarget(int pass, int count, bool depth, int bits, float factor);
+    void AddRenderTarget(int index, int count, bool depth, int bits, float factor);
     /// A null shader takes the present one away.
-    void PostFXShader(int pass, Shader* shader);
+    void PostFXShader(int index, Shader* shader);
     /// An integer input of the pass's shader, set before each draw.
-    void PostFXShaderPass(int pass, const std::string& input, int value);
-    /// Pass `pass` reads a target of pass `source` on `unit`: colour target `index` (from 1), or
-    /// for 0 the depth texture, or colour target 1 when there is none.
-    void PostFXBuffer(int pass, int source, int index, int unit);
-    /// Pass `pass` reads a frame of `texture` on `unit`, or the texture itself where it has no
+    void PostFXShaderPass(int index, const std::string& input, int value);
+    /// Pass `index` reads a target of pass `source` on `unit`: colour target `target_index` (from
+    /// 1), or for 0 the depth texture, or colour target 1 when there is none.
+    void PostFXBuffer(int index, int source, int target_index, int unit);
+    /// Pass `index` reads a frame of `texture` on `unit`, or the texture itself where it has no
     /// such frame.
-    void PostFXTexture(int pass, Texture* texture, int unit, int frame);
-    void PostFXFunction(int pass, std::function<void()> callback);
+    void PostFXTexture(int index, Texture* texture, int unit, int frame);
+    void PostFXFunction(int index, std::function<void()> callback);
 
     /// Renders the camera into the targets of pass 0 and runs the chain. Does nothing once the
     /// camera is freed.
@@ -93,7 +93,7 @@ public:
 
 private:
     bool IsPass(int index) const { return index >= 0 && index < passes; }
-    void RenderCamera(Camera& camera);
+    void RenderCamera(Camera& seen);
     /// Makes `depth_buffer` at least that large.
     void ProvideDepthBuffer(int width, int height);
     /// Points the inputs that read targets of the pass at its new ones.

@@ -77,7 +77,7 @@ public:
     /// Takes the parent's triangles afresh and finds their neighbours.
     void Init();
     /// Switches the shadow pass on.
-    void InitShadow();
+    static void InitShadow();
     /// Reads the corners again from the parent's present pose.
     void UpdateAnim();
     /// Rebuilds the volume from the light at (`light_x`, `light_y`, `light_z`).

@@ -8,13 +8,6 @@
 namespace lumora::engine {
 namespace {
 
-/// Gives level 0 empty storage of that shape, unless it has it.
-void ProvideStorage(GLenum image_target, const LevelShape& shape) {
-    if (LevelShape::Of(image_target, 0) == shape) return;
-    glTexImage2D(image_target, 0, shape.internal_format, shape.width, shape.height, 0,
-                 shape.IsDepth() ? GL_DEPTH_COMPONENT : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-}
-
 /// The same for the renderbuffer that is bound.
 void ProvideRenderbufferStorage(const LevelShape& shape) {
     LevelShape stored;
@@ -62,9 +55,7 @@ void Texture::CameraToTex(Camera& camera, Stencil stencil) {
     if (!target || !glGenFramebuffers) return;
     const LevelShape shape{width, height, GL_RGBA8};
     if (IsCubeMap()) {
-        for (int face = 0; face < CubeLayout::kFaces; ++face) {
-            ProvideStorage(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, shape);
-        }
+        ProvideCubeStorage(shape);
     } else {
         ProvideStorage(*target, shape);
     }

@@ -106,8 +106,11 @@ bool Texture::TakeImage(const std::string& path, int load_flags, const TextureIm
 
     const unsigned earlier_target = Target();
     file = path;
-    flags = FilteredFlags(path, load_flags);
-    if (image.IsCubeMap()) flags |= Bits(TextureFlag::kCubeMap);
+    // Only the image and its cut make a cube map; a filter's flag cannot make one of a plain image.
+    constexpr int kCubeMap = Bits(TextureFlag::kCubeMap);
+    const bool is_cube_map = image.IsCubeMap() || applied.kind == Kind::kCubeFaces;
+    flags = FilteredFlags(path, load_flags) & ~kCubeMap;
+    if (is_cube_map) flags |= kCubeMap;
     format = image.format();
     width = has_layers ? cut.width : image.width();
     height = has_layers ? cut.height : image.height();

@@ -7,6 +7,7 @@
 
 #include "engine/core/gl/gl.h"
 #include "engine/geometry/texture/rgba_image.h"
+#include "engine/geometry/texture/texture_cut.h"
 
 namespace lumora::engine {
 namespace {
@@ -88,6 +89,18 @@ LevelShape LevelShape::Of(unsigned image_target, int level) {
 }
 
 bool LevelShape::IsDepth() const { return internal_format == GL_DEPTH_COMPONENT24; }
+
+void ProvideStorage(unsigned image_target, const LevelShape& shape) {
+    if (LevelShape::Of(image_target, 0) == shape) return;
+    glTexImage2D(image_target, 0, shape.internal_format, shape.width, shape.height, 0,
+                 shape.IsDepth() ? GL_DEPTH_COMPONENT : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void ProvideCubeStorage(const LevelShape& shape) {
+    for (int face = 0; face < CubeLayout::kFaces; ++face) {
+        ProvideStorage(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, shape);
+    }
+}
 
 void AllowAllLevels(unsigned texture_target) {
     constexpr GLint kNoLimit = 1000;  // What a new texture has.

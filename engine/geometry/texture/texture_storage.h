@@ -20,6 +20,12 @@ struct LevelShape {
     int internal_format = 0;
 };
 
+/// Gives level 0 empty storage of that shape, unless it has it.
+void ProvideStorage(unsigned image_target, const LevelShape& shape);
+/// The same for every face of the cube map that is bound: a face is filled on its own only when
+/// the others have storage too.
+void ProvideCubeStorage(const LevelShape& shape);
+
 /// Lifts the limit that a DDS file with few mip levels leaves on a texture.
 void AllowAllLevels(unsigned texture_target);
 

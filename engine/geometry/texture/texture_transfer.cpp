@@ -70,6 +70,7 @@ void Texture::BackBufferToTex(bool fast) {
     const auto target = BindForWriting();
     if (!target) return;
     if (IsCubeMap()) {
+        ProvideCubeStorage({width, height, GL_RGBA8});
         CopyFromWindow(*target, GL_RGBA8);
     } else if (fast) {
         CopyFromWindow(*target, GL_RGBA8);

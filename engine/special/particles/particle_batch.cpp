@@ -67,9 +67,7 @@ ParticleBatch* ParticleBatch::GetParticleBatch(Texture* texture, int blend, int 
         }
     }
     ParticleBatch* const batch = Spawn<ParticleBatch>("", nullptr);
-    Surface* const points = batch->CreateSurface();
-    points->vbo_enabled = 0;
-    points->ShaderMat = Global3D::ambient_shader;
+    batch->ProvidePoints();
     batch->min_x = batch->min_y = batch->min_z = -kHuge;
     batch->max_x = batch->max_y = batch->max_z = kHuge;
     batch->reset_bounds = 1;
@@ -89,7 +87,7 @@ void ParticleBatch::CollectSprite(const Sprite& sprite) {
 
 void ParticleBatch::EndCameraPass() {
     for (ParticleBatch* batch : batch_list) {
-        if (!batch->drawn_) batch->DropNewest(batch->pass_points_);
+        if (!batch->drawn_ && !batch->surf_list.empty()) batch->DropNewest(batch->pass_points_);
         batch->pass_points_ = 0;
         batch->drawn_ = false;
     }
@@ -123,7 +121,15 @@ int ParticleBatch::PointCount() const {
     return std::clamp(points.no_verts, 0, stored);
 }
 
+void ParticleBatch::ProvidePoints() {
+    if (!surf_list.empty()) return;
+    Surface* const points = CreateSurface();
+    points->vbo_enabled = 0;
+    points->ShaderMat = Global3D::ambient_shader;
+}
+
 void ParticleBatch::AddPoint(const Vector& position, const Rgba& color) {
+    ProvidePoints();
     Surface& points = Points();
     const int count = PointCount();
     points.vert_coords.resize(static_cast<std::size_t>(count) * kPositionFloats);

@@ -42,6 +42,8 @@ public:
     int trail = 1;
 
 private:
+    /// A caller may free the surface of the points; the batch then makes itself a new one.
+    void ProvidePoints();
     Surface& Points() const { return *surf_list.front(); }
     int PointCount() const;
     void AddPoint(const Vector& position, const Rgba& color);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/base/flags.h"
@@ -133,10 +134,16 @@ void VoxelSprite::Render() {
     const int stack = x >= y && x >= z ? 0 : y >= z ? 1 : 2;
     Surface& surface = *surf_list[stack];
     const int start = slice_levels[stack][static_cast<int>(level)];
+    const int stored_corners = static_cast<int>(surface.tris.size());
+    if (start < 0 || start > stored_corners) return;
     int count = (kCornersPerSlice * surface.no_tris) >> static_cast<int>(level);
     count -= count % kCornersPerSlice;
-    count = std::clamp(count, 0, static_cast<int>(surface.tris.size()) - start);
-    if (count <= 0 || surface.no_verts <= 0) return;
+    count = std::clamp(count, 0, stored_corners - start);
+    // Callers may write the counts and arrays apart; only corners of stored vertices are drawn.
+    const int vertices = surface.StoredVertices();
+    const auto corners = std::span(surface.tris).subspan(start, count);
+    const auto stored = [vertices](std::uint16_t corner) { return corner < vertices; };
+    if (count <= 0 || !std::ranges::all_of(corners, stored)) return;
 
     MaterialDescription material;
     material.reflectance = {.color = {brush.red, brush.green, brush.blue, brush.alpha},
@@ -152,15 +159,20 @@ void VoxelSprite::Render() {
     }
     material.layers = std::span(layers.data(), used);
 
+    const auto stream = [&surface](SurfaceArray array) {
+        const std::span<const float> values = surface.Values(array);
+        return values.empty() ? VertexStream{}
+                              : VertexStream::InMemory(values.data(), surface.Width(array));
+    };
     GeometryView geometry;
-    geometry.vertex_count = surface.no_verts;
-    geometry.positions = VertexStream::InMemory(surface.vert_coords.data(), 3);
-    geometry.normals = VertexStream::InMemory(surface.vert_norm.data(), 3);
-    geometry.colors = VertexStream::InMemory(surface.vert_col.data(), 4);
-    geometry.tex_coords[1] = VertexStream::InMemory(surface.vert_tex_coords1.data(), 3);
+    geometry.vertex_count = vertices;
+    geometry.positions = stream(SurfaceArray::kPositions);
+    geometry.normals = stream(SurfaceArray::kNormals);
+    geometry.colors = stream(SurfaceArray::kColors);
+    geometry.tex_coords[1] = stream(SurfaceArray::kTexCoords1);
     geometry.primitive = Primitive::kQuads;
     geometry.count = count;
-    geometry.indices = surface.tris.data() + start;
+    geometry.indices = corners.data();
     Draw(material, geometry, mat);
 }
 

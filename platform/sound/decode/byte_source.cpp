@@ -15,7 +15,7 @@ namespace lumora::platform::sound {
 namespace {
 
 /// More than any decoder reads for one chunk of ordinary sound.
-constexpr int64_t kReadAheadBytes = 32 * 1024;
+constexpr int64_t kReadAheadBytes = int64_t{32} * 1024;
 
 /// The part of `buffer` that a file of `size` bytes can fill from `offset`.
 std::span<std::byte> Fitting(std::span<std::byte> buffer, int64_t offset, int64_t size) {

@@ -14,6 +14,8 @@ namespace lumora::platform::sound {
 
 /// The most frames that are decoded at a time.
 inline constexpr int kChunkFrames = 1024;
+/// The samples of a chunk in stereo.
+inline constexpr int kChunkSamples = kChunkFrames * kStereo;
 
 /// Raw tags by their `kTag` type.
 using Tags = std::map<int, std::string>;

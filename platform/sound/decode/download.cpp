@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 8;
 constexpr int kPollMilliseconds = 100;
-constexpr size_t kDeliveryBytes = 16 * 1024;
+constexpr size_t kDeliveryBytes = size_t{16} * 1024;
 
 Error ErrorOf(CURLcode code) {
     switch (code) {

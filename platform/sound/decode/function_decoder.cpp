@@ -27,10 +27,10 @@ public:
 
         const int frame_bytes = info_.format.FrameBytes();
         const int frames = (held_bytes_ + written) / frame_bytes;
-        std::transform(pcm_.begin(), pcm_.begin() + frames * info_.format.channels, samples.begin(),
-                       FromPcm);
+        std::ranges::transform(std::span(pcm_).first(info_.format.SamplesIn(frames)),
+                               samples.begin(), FromPcm);
         held_bytes_ = (held_bytes_ + written) % frame_bytes;
-        std::memmove(bytes, bytes + frames * frame_bytes, held_bytes_);
+        std::memmove(bytes, bytes + static_cast<std::ptrdiff_t>(frames) * frame_bytes, held_bytes_);
         return {frames, (result & kStreamEnd) != 0};
     }
 
@@ -43,7 +43,7 @@ public:
 
 private:
     const StreamFunction function_;
-    std::array<int16_t, kChunkFrames * kStereo> pcm_{};
+    std::array<int16_t, kChunkSamples> pcm_{};
     int held_bytes_ = 0;  // Of a frame that the function has written only in part.
 };
 

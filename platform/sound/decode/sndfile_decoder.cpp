@@ -20,7 +20,7 @@ namespace {
 constexpr sf_count_t kMaxFrames = sf_count_t{1} << 48;
 
 /// What lies further than this beyond the downloaded bytes is no part of a WAV file's header.
-constexpr int64_t kHeaderReach = 64 * 1024;
+constexpr int64_t kHeaderReach = int64_t{64} * 1024;
 
 using File = LibraryHandle<SNDFILE, sf_close>;
 

@@ -25,7 +25,8 @@ double Swing(int waveform, double turns) {
 
 // At full depth the delay swings up to twice its setting; interpolation needs a frame on each side.
 Chorus::Chorus(int rate)
-    : rate_(rate), history_(Format{rate, kStereo}.FramesIn(2 * kMaxDelayMilliseconds) + 2) {}
+    : rate_(rate),
+      history_(Format{rate, kStereo}.FramesIn(int64_t{2} * kMaxDelayMilliseconds) + 2) {}
 
 Error Chorus::SetParameters(const ChorusParameters& parameters) {
     const bool valid =

@@ -121,7 +121,8 @@ void Controls::Apply(std::span<float> block, std::span<float> mix, Clock::time_p
     const Gains from = std::exchange(last_gains_, to).value_or(to);
     for (size_t i = 0; i < block.size(); ++i) {
         const size_t side = i % kStereo;
-        const float progress = static_cast<float>(i / kStereo) / kBlockFrames;
+        const size_t frame = i / kStereo;
+        const float progress = static_cast<float>(frame) / kBlockFrames;
         mix[i] += block[i] * (from[side] + (to[side] - from[side]) * progress);
     }
 }

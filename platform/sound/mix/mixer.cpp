@@ -28,7 +28,7 @@ void Mixer::Remove(Voice& voice) {
 void Mixer::Mix(std::span<int16_t> block) {
     const std::lock_guard lock(mutex_);
     const auto start = Clock::now();
-    std::array<float, kBlockFrames * kStereo> mix{};
+    std::array<float, kBlockSamples> mix{};
     if (!paused_) {
         for (Voice* voice : voices_) voice->MixInto(mix, start);
     }

@@ -18,7 +18,8 @@ constexpr double kMaxStep = 256;  // The filter's limit, in either direction.
 /// The filter swallows all that it is offered, so it is offered little at a time.
 constexpr int kFeedFrames = 128;
 
-constexpr std::array<float, kFeedFrames * kStereo> kSilence{};
+constexpr int kFeedSamples = kFeedFrames * kStereo;
+constexpr std::array<float, kFeedSamples> kSilence{};
 
 }  // namespace
 

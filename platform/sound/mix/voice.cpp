@@ -117,8 +117,8 @@ void Voice::RemoveSyncs() {
 
 void Voice::MixInto(std::span<float> mix, Clock::time_point now) {
     if (!IsRunning()) return;
-    std::array<float, kBlockFrames * kStereo> block{};
-    const auto own_channels = std::span(block).first(kBlockFrames * format_.channels);
+    std::array<float, kBlockSamples> block{};
+    const auto own_channels = std::span(block).first(format_.SamplesIn(kBlockFrames));
     if (!ReadBlock(own_channels, now, controls_.Frequency(now) / output_rate_)) return;
     if (format_.channels == 1) SpreadToStereo(block);
     controls_.Apply(block, mix, now);

@@ -29,7 +29,8 @@ TEST(MusicPlayer, JumpsBeyondTwoGigabytes) {
     const TempFolder folder;
     const std::string path = folder.Write("huge.wav", header);
     std::filesystem::resize_file(path, kHeaderBytes + kBytes);
-    std::fstream(path).seekp(kBytes / 1000 * 925) << std::string(10 * 44'100 * 4, '\x40');
+    std::fstream(path).seekp(std::streamoff{kBytes} / 1000 * 925)
+        << std::string(std::size_t{10} * 44'100 * 4, '\x40');
 
     MusicPlayer player(path);
     EXPECT_EQ(player.ReadLevels().left, 0);

@@ -129,6 +129,15 @@ TEST_F(DebugMarkers, TheCircleMarksTheGlobalPosition) {
     EXPECT_GT(white, 8) << "an O at " << x << ", " << y;
 }
 
+TEST_F(DebugMarkers, APointInTheCameraPlaneIsNotMarked) {
+    const auto pivot = CreatePivot();
+    PositionEntity(pivot, 1, 0, 1e-9f);
+    CameraProject(camera, 1, 0, 1e-9f);
+    ASSERT_GT(ProjectedX(), 1e10f);
+    RenderWorld();
+    EXPECT_EQ(DebugEntity(pivot, camera), pivot);
+}
+
 TEST_F(DebugOverlayState, TextTakesItsColourAsBytes) {
     SetDebugTextColor(256 + 255, 0, -256);
     EXPECT_EQ(TGlobal3D::txt_red, 255);

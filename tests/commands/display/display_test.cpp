@@ -36,6 +36,16 @@ TEST_F(Display, AWindowFillsTheWorldSettings) {
     EXPECT_EQ(InitEngineBindingModule(), 0);
 }
 
+TEST_F(Display, CamerasTakeTheRenderSizeThatTheyAreTold) {
+    ASSERT_EQ(OpenGraphics3D(96, 48), 1);
+    SetRenderSize(40, 20);
+    EXPECT_EQ(RenderWidth(), 40);
+    EXPECT_EQ(RenderHeight(), 20);
+    const auto camera = CreateCamera();
+    EXPECT_EQ(*camera->vwidth, 40);
+    EXPECT_EQ(*camera->vheight, 20);
+}
+
 TEST_F(Display, AFailureIsToldAndLeavesCommandsHarmless) {
     EXPECT_THAT(CaptureStdout([] { EXPECT_EQ(OpenGraphics3D(0, 48), 0); }), EndsWith("0x48\n"));
     EXPECT_THAT(Graphics3DError(), HasSubstr("0x48"));

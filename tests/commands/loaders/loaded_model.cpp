@@ -60,7 +60,8 @@ ModelSummary Summarise(Handle<TMesh> root) {
 }
 
 WorldCensus WorldCensus::Take() {
-    return {TEntity::CountAllChildren(TGlobal3D::root_ent), TBrush::brush_list.Snapshot().size()};
+    return {TEntity::CountAllChildren(TGlobal3D::root_ent), TBrush::brush_list.Snapshot().size(),
+            TEntity::ent_map.size()};
 }
 
 std::vector<std::shared_ptr<TSurface>> SurfacesOfColor(Handle<TMesh> root, float red, float green,

@@ -30,11 +30,12 @@ struct ModelSummary {
 
 ModelSummary Summarise(Handle<TMesh> root);
 
-/// The entities under the scene root and the free-standing brushes: what a load must not leave
-/// behind once its result is freed.
+/// The entities under the scene root, the free-standing brushes and the live entity wrappers:
+/// what a load must not leave behind once its result is freed.
 struct WorldCensus {
     int entities = 0;
     std::size_t brushes = 0;
+    int wrappers = 0;
 
     static WorldCensus Take();
     friend bool operator==(const WorldCensus&, const WorldCensus&) = default;

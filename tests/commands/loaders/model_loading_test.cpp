@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/geometry/texture/texture.h"
 #include "engine/loaders/formats/3ds/3ds_chunk_ids.h"
 #include "engine/loaders/wrapped/meshes/3ds.h"
 #include "platform/io/path.h"
@@ -328,6 +329,38 @@ TEST_F(ModelLoadTest, ASkinnedB3DModelAndItsCopyHoldTheBindPoseAndFollowTheirBon
     }
 }
 
+TEST_F(ModelLoadTest, BothB3DReadersAndTheirCopiesPoseASkinnedModelAlike) {
+    const std::string path = folder.PathOf("skinned.b3d");
+    // The readers built on the wrappers, then the engine's own; each model with a copy.
+    std::vector<std::shared_ptr<TMesh>> models;
+    for (const int loader : {1, 2}) {
+        TGlobal3D::Mesh_Loader = loader;
+        const auto model = LoadAnimMesh(path);
+        ASSERT_TRUE(model) << loader;
+        models.push_back(model);
+        models.push_back(std::dynamic_pointer_cast<TMesh>(CopyEntity(model)));
+        ASSERT_TRUE(models.back());
+    }
+    // The keys, and between them, where the hip's move and the knee's turn are interpolated.
+    for (const float frame : {0.0f, 2.5f, 5.0f, 7.25f, 10.0f}) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        for (const auto& model : models) SetAnimTime(model, frame);
+        const auto expected = Posed(models.front());
+        ASSERT_FALSE(expected.empty());
+        for (std::size_t m = 1; m < models.size(); ++m) {
+            const auto posed = Posed(models[m]);
+            ASSERT_EQ(posed.size(), expected.size()) << m;
+            for (std::size_t v = 0; v < posed.size(); ++v) {
+                for (int axis = 0; axis < 3; ++axis)
+                    EXPECT_NEAR(posed[v][axis], expected[v][axis], 1e-4) << m << " " << v;
+            }
+        }
+        // The hip carries every vertex along z, 0.3 a frame.
+        const auto rest = GetSurface(models.front(), 1);
+        EXPECT_NEAR(expected[0][2], VertexZ(rest, 0) + 0.3f * frame, 1e-3);
+    }
+}
+
 }  // namespace
 }  // namespace lumora::test
 
@@ -389,10 +422,33 @@ TEST_F(ModelLoadTest, ObjFilesAsExportersWriteThemLoadWithTheirMaterialsAndSides
     EXPECT_THAT(TBrush::brush_list.Snapshot(), IsEmpty());
 }
 
+TEST_F(ModelLoadTest, AnMD2ModelWithAFrameButNoVerticesLoadsEmptyThroughBothReaders) {
+    constexpr int kHeaderSize = 68;
+    constexpr int kFrameSize = 40;
+    constexpr int kEnd = kHeaderSize + kFrameSize;
+    const Bytes name(16, 0);
+    const std::string path =
+        folder.Write("empty.md2", Pack(BytesOf("IDP2"), 8, 1, 1, kFrameSize, 0, 0, 0, 0, 0, 1,
+                                       kHeaderSize, kHeaderSize, kHeaderSize, kHeaderSize, kEnd,
+                                       kEnd, Float3{1, 1, 1}, Float3{}, name));
+    for (const int loader : {1, 2}) {
+        TGlobal3D::Mesh_Loader = loader;
+        const auto model = LoadAnimMesh(path);
+        ASSERT_TRUE(model) << loader;
+        EXPECT_EQ(CountVertices(GetSurface(model, 1)), 0);
+        SetAnimTime(model, 0);
+        FreeEntity(model);
+    }
+}
+
 TEST_F(ModelLoadTest, AnMD2ModelPlaysItsFrames) {
     const std::string path = folder.Write("walk.md2", MakeMD2File(AsymmetricModel(), 3));
+    TGlobal3D::Log_MD2 = 1;
+    CapturedLog log;
     const auto model = LoadAnimMesh(path);
     ASSERT_TRUE(model);
+    EXPECT_THAT(log.lines, testing::IsSupersetOf({" num_frames: 3", " frames[2].name: frame2",
+                                                  " trans: 2.00000000, 0.00000000, 0.00000000"}));
     EXPECT_EQ(EntityName(model), "frame0");
     EXPECT_EQ(CountSurfaces(model), 1);
     const auto surface = GetSurface(model, 1);
@@ -409,6 +465,24 @@ TEST_F(ModelLoadTest, AnMD2ModelPlaysItsFrames) {
 
 namespace lumora::test {
 namespace {
+
+TEST_F(ModelLoadTest, LoadMD2ReadsAnMd2FileOfAnyNameAndRefusesAnythingElse) {
+    TGlobal3D::Mesh_Loader = 4;  // No reader of the chain may load.
+    const std::string renamed = folder.Write("walk.bin", MakeMD2File(AsymmetricModel(), 3));
+    const auto pivot = CreatePivot();
+    const auto model = LoadMD2(renamed, pivot);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(GetParent(model), pivot);
+    EXPECT_EQ(CountSurfaces(model), 1);
+
+    const CapturedLog log;
+    const std::string other = folder.Write("other.md2", "IDP3 and more");
+    const std::string missing = folder.PathOf("missing.md2");
+    EXPECT_FALSE(LoadMD2(other));
+    EXPECT_FALSE(LoadMD2(missing));
+    EXPECT_THAT(log.lines,
+                ElementsAre(" Invalid MD2 file: " + other, " Invalid MD2 stream: " + missing));
+}
 
 TEST_F(ModelLoadTest, TheWhole3DSReaderKeepsAnObjectInOneSurfaceOfItsLastMaterial) {
     TGlobal3D::Loader_3DS2 = 1;
@@ -637,6 +711,83 @@ TEST_F(ModelLoadTest, A3DSFileOfTheWrongLengthIsRefusedAndOneWithoutEditorIsAnEm
                 ElementsAre(" Invalid 3DS stream: " + missing, " Invalid 3DS stream: " + missing));
 }
 
+/// `expected` stand in `lines` in this order, perhaps with other lines between them.
+testing::AssertionResult HoldsInOrder(const std::vector<std::string>& lines,
+                                      const std::vector<std::string>& expected) {
+    auto line = lines.begin();
+    for (const std::string& wanted : expected) {
+        line = std::find(line, lines.end(), wanted);
+        if (line == lines.end()) {
+            testing::AssertionResult failure = testing::AssertionFailure();
+            failure << "no \"" << wanted << "\" in its place; the log:";
+            for (const std::string& written : lines) failure << "\n\"" << written << "\"";
+            return failure;
+        }
+        ++line;
+    }
+    return testing::AssertionSuccess();
+}
+
+/// The debug log of loading `path` as a hierarchy, which is then freed.
+std::vector<std::string> LogOfLoad(const std::string& path) {
+    CapturedLog log;
+    const auto model = LoadAnimMesh(path);
+    EXPECT_TRUE(model) << path;
+    FreeEntity(model);
+    return log.lines;
+}
+
+TEST_F(ModelLoadTest, The3DSReadersLogEveryChunkTheyRead) {
+    const Bytes file = ScaledTriangle3DS();
+    const std::string path = folder.Write("tri.3ds", file);
+    const std::string size = std::to_string(file.size());
+    TGlobal3D::Log_3DS = 1;
+    EXPECT_TRUE(HoldsInOrder(
+        LogOfLoad(path),
+        {" Dir: " + path + " Size: " + size, " OldDir: " + std::filesystem::current_path().string(),
+         " M3D_3DS_BrushNAME: blue", "  M3D_3DS_RGB3F: 0 0 255", " M3D_3DS_MAPUSCALE: 2.00000000",
+         " M3D_3DS_MAPFILENAME: Filename = missing.png Texname = " + folder.PathOf("missing.png"),
+         " M3D_3DS_BrushNAME: skin", "  M3D_3DS_RGB3F: 255 0 0",
+         " M3D_3DS_MAPFILENAME: Filename = SKIN.PNG Texname = " + folder.PathOf("skin.png"),
+         " M3D_3DS_OBJECTBLOCK: tri", " M3D_3DS_VERTEXLIST: VertexCount = 3",
+         " M3D_3DS_FACELIST: TriangleCount = 3", " M3D_3DS_FACEMATLIST: BrushName = blue",
+         " M3D_3DS_FACEMATLIST: BrushName = skin", " M3D_3DS_TRANSMATRIX",
+         " Surface: CheckSurface = 1", ""}));
+    TGlobal3D::Loader_3DS2 = 1;
+    EXPECT_TRUE(HoldsInOrder(
+        LogOfLoad(path),
+        {" Filename: " + path,
+         " CHUNK_3DEDITOR",
+         "  CHUNK_MATBLOCK",
+         "   CHUNK_MATNAME: blue",
+         " CHUNK_RGB3F: 0,0,255",
+         "   CHUNK_DIFFUSE: 0 0 255",
+         "   CHUNK_TEXTUREMAP1",
+         "    CHUNK_MAPUSCALE: 2.00000000",
+         "    CHUNK_MAPFILENAME: missing.png",
+         " MAT TEX name=" + folder.PathOf("missing.png") + " matname=blue texname=missing.png",
+         "  CHUNK_MATBLOCK",
+         "   CHUNK_MATNAME: skin",
+         " MAT TEX name=" + folder.PathOf("skin.png") + " matname=skin texname=SKIN.PNG",
+         "  CHUNK_OBJECTBLOCK",
+         "   CHUNK_TRIMESH: tri",
+         "    CHUNK_VERTEXLIST: 3",
+         "     CHUNK_FACEMATLIST",
+         "     CHUNK_FACEMATLIST",
+         "    CHUNK_FACELIST: 3",
+         "    CHUNK_TRANSMATRIX",
+         " CHUNK_KEYFRAMER",
+         "  CHUNK_MESHINFO",
+         "   CHUNK_HIERINFO: $$$DUMMY, parent=65535",
+         "   CHUNK_INSTNAME: hand",
+         ""}));
+    // Without the setting the reader logs nothing; the missing texture is still reported.
+    TGlobal3D::Log_3DS = 0;
+    const std::vector<std::string> quiet = LogOfLoad(path);
+    EXPECT_THAT(quiet, Each(testing::Not(testing::HasSubstr("CHUNK"))));
+    EXPECT_THAT(quiet, testing::Contains(testing::HasSubstr("missing.png")));
+}
+
 }  // namespace
 }  // namespace lumora::test
 
@@ -654,6 +805,108 @@ TEST(KeyframerKeys, AnEmptyKeyStandsAtRestAndKeysAreNotInterpolated) {
     EXPECT_TRUE(between.pos.empty() && between.rot.empty() && between.size.empty());
     const TChunk chunk = TChunk::Create(0x4D4D, 20, 26);
     EXPECT_EQ(chunk.endchunk, 26);
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST_F(ModelLoadTest, TheB3DReaderLogsEveryChunkAndTheMeshesItBuilt) {
+    const std::string path = folder.PathOf("model.b3d");
+    TGlobal3D::Log_B3D = 1;
+    const std::string skin = folder.PathOf("skin.png");
+    EXPECT_TRUE(HoldsInOrder(LogOfLoad(path), {" Dir=" + folder.path().string() + " file.size=" +
+                                                   std::to_string(folder.Read("model.b3d").size()),
+                                               " TEXS file=skin.png flags=9 blend=2 tex_no=0",
+                                               " TEXS tex_name=" + skin + " flags=9",
+                                               " BRUS name=paint blend=1 fx=0 b_no_texs=1",
+                                               " BRUS name=skin blend=1 fx=0 b_no_texs=1",
+                                               " BRUS brush_no=1 b_tex_id=0 ix=0 flags=9",
+                                               " - NODE name=body",
+                                               " - MESH brush_id=-1",
+                                               " - VRTS flags=1 tc_sets=1 tc_size=2",
+                                               " VRTS[0]: u=0.00000000 v=1.00000000 cset=0 nsets=1",
+                                               " - VRTS tr_brush_id=0",
+                                               " - TRIS tr_brush_id=1",
+                                               " - - NODE name=tower (parent=body)",
+                                               " - - MESH brush_id=-1",
+                                               " - - VRTS tr_brush_id=0",
+                                               " MESH name=body",
+                                               " TRIS no_verts=16 no_tris=8",
+                                               " TRIS no_verts=8 no_tris=4",
+                                               " MESH name=tower",
+                                               " TRIS no_verts=24 no_tris=12",
+                                               ""}));
+}
+
+TEST_F(ModelLoadTest, AB3DFileWhoseRootIsABoneGivesNullAndLeavesNothingBehind) {
+    using namespace std::string_view_literals;
+    const auto node = [](std::string_view name, const Bytes& chunks) {
+        return B3DChunk("NODE", name, Float3{}, Float3{1, 1, 1}, Float4{1, 0, 0, 0}, chunks);
+    };
+    // A later top-level node joins the root.
+    const std::string path = folder.Write(
+        "bone.b3d", B3DChunk("BB3D", 1, node("hip"sv, B3DChunk("BONE")), node("after"sv, {})));
+    const WorldCensus before = WorldCensus::Take();
+    for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
+        EXPECT_FALSE(Load(command, path));
+        EXPECT_EQ(WorldCensus::Take(), before);
+    }
+}
+
+TEST_F(ModelLoadTest, TheB3DReaderKeepsNoTextureWhoseFileDoesNotLoad) {
+    TestModel model = AsymmetricModel();
+    model.materials[1].texture = "missing.png";
+    const std::string path = folder.Write("missing.b3d", MakeB3DFile(model));
+    const int textures = engine::Texture::store.size();
+    for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
+        const auto mesh = Load(command, path);
+        ASSERT_TRUE(mesh);
+        const auto skin = SurfacesOfColor(mesh, 255, 255, 255);
+        ASSERT_EQ(CountTriangles(skin), 4);
+        const auto brush = GetSurfaceBrush(skin.front());
+        EXPECT_FALSE(GetBrushTexture(brush));
+        FreeBrush(brush);
+        FreeEntity(mesh);
+        // An empty texture in its place would never be freed.
+        EXPECT_EQ(engine::Texture::store.size(), textures);
+    }
+}
+
+TEST_F(ModelLoadTest, TheObjReaderLogsItsLinesMaterialsAndSurfaces) {
+    folder.Write("mats.mtl", "newmtl red\nKd 1 0.5 0\nd 0.25\nmap_Kd skin.png\n");
+    const std::string path = folder.Write("thing.obj",
+                                          "# made by hand\nmtllib mats.mtl\n"
+                                          "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"
+                                          "usemtl red\nf 1 2 3\nusemtl red\nf 3 2 1\n");
+    TGlobal3D::Log_OBJ = 1;
+    const std::string folder_path = folder.path().string();
+    EXPECT_TRUE(HoldsInOrder(LogOfLoad(path), {".OBJ Comment: # made by hand",
+                                               "mtllib: " + folder.PathOf("mats.mtl"),
+                                               "Matname: red",
+                                               "MatColor: 255.000000,127.500000,0.00000000",
+                                               "MatAlpha: 0.250000000",
+                                               "MatTexture: " + folder.PathOf("skin.png"),
+                                               "--vertexnew ",
+                                               "--no mtl ",
+                                               "--mtlnew ",
+                                               "--use brush red",
+                                               "--mtlmatch red",
+                                               "VertexCount: 3",
+                                               "NormalsCount: 0",
+                                               "TexCoordsCount: 0",
+                                               "Faces: 3, Tris: 3",
+                                               "Surfs: 2",
+                                               "surf id: 1, real no_verts: 3, no_tris: 1",
+                                               "surf id: 2, real no_verts: 3, no_tris: 2",
+                                               "--------------------------",
+                                               "UpdateNormals()",
+                                               "File: thing.obj",
+                                               "MeshPath: " + folder_path,
+                                               "MaterialPath: " + folder_path,
+                                               "TexturePath: " + folder_path}));
 }
 
 }  // namespace

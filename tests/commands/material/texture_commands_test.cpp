@@ -1,6 +1,8 @@
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/io/path.h"
@@ -17,6 +19,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::Not;
 
 constexpr int kAlpha = 2;
 constexpr int kMasked = 4;
@@ -109,6 +112,37 @@ TEST_P(EitherLoaderTest, ACopyHasItsOwnImageAndPassesItsFlagsBack) {
     const auto copy = CopyTexture(source, kMasked);
     EXPECT_THAT((std::array{*source->flags, *copy->flags, *copy->blend, *copy->width}),
                 ElementsAre(4, 13, 3, 12));
+}
+
+TEST_P(EitherLoaderTest, FiltersAddTheirFlagsToTexturesWhoseFileNamesHoldTheirText) {
+    TextureFilter("grid", kMasked);
+    const std::string plain = folder.Write("plain.tga", MakeTgaFile(NumberedCells(1, 1, 2)));
+    EXPECT_EQ(*LoadTexture(grid, 0)->flags, 9 | kMasked);
+    EXPECT_EQ(*LoadTexture(plain, 0)->flags, 9);
+    ClearTextureFilters();
+    EXPECT_EQ(*CreateTexture(4, 4, 0)->flags, 0);
+}
+
+TEST_P(EitherLoaderTest, NeitherAFilterNorTextureFlagsTurnATextureIntoACubeMapOrBack) {
+    TextureFilter("", kCube);
+    const auto flat = LoadTexture(grid, 0);
+    ASSERT_TRUE(flat);
+    EXPECT_EQ(*flat->flags & kCube, 0);
+    const auto cube = LoadAnimTexture(grid, kCube, 4, 4, 0, 1);
+    ASSERT_TRUE(cube);
+    TextureFlags(flat, kCube | kMasked);
+    TextureFlags(cube, kMasked);
+    EXPECT_THAT((std::array{*flat->flags, *cube->flags}), ElementsAre(kMasked, kCube | kMasked));
+
+    std::vector<Color> pixels(12 * 8);
+    TexToBuffer(flat, pixels.data());
+    const auto quad = CreateQuad();
+    PositionEntity(quad, 0, 0, 2);
+    EntityTexture(quad, flat);
+    EXPECT_THAT(RenderMiddle(), Not(IsColor(0, 0, 0)));
+    EntityTexture(quad, cube);
+    RenderFrame();
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
 TEST_F(TextureCommandTest, TheAlphaFlagSparesAnImageWithAlphaOfItsOwn) {
@@ -212,6 +246,35 @@ TEST_F(TextureCommandTest, TheBackBufferIncludesWhatWasJustDrawnIn2D) {
     EndMax2D();
     const auto white = IsColor(255, 255, 255), black = IsColor(0, 0, 0);
     EXPECT_THAT(Texels(*texture->texture), ElementsAre(white, white, black, black));
+}
+
+TEST_F(TextureCommandTest, ACubeMapIsCopiedFromTheWindowFaceByFace) {
+    CameraClsColor(camera, 10, 200, 30);
+    RenderWorld();
+    const auto cube = CreateTexture(4, 4, kCube);
+    for (const int face : {3, 0, 1, 2, 4, 5}) {
+        SetCubeFace(cube, face);
+        BackBufferToTex(cube, 0, 0, face % 2);
+    }
+    EXPECT_THAT(Texels(*cube->texture, GL_TEXTURE_CUBE_MAP_NEGATIVE_Z), Each(IsColor(10, 200, 30)));
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+TEST(ImageRects, AreCutOnlyWhenTheyLieWhollyInside) {
+    // Four by three pixels of one byte, numbered row by row.
+    const std::array<std::uint8_t, 12> image = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    std::array<std::uint8_t, 4> cut{};
+    CopyImageRect(1, 1, 4, 3, 2, 2, image.data(), cut.data(), 1);
+    EXPECT_THAT(cut, ElementsAre(5, 6, 9, 10));
+    CopyImageRect(2, 0, 4, 3, 2, 2, image.data(), cut.data(), 1, 1);
+    EXPECT_THAT(cut, ElementsAre(6, 7, 2, 3));
+    // Two pixels of two bytes.
+    CopyImageRect(1, 2, 2, 3, 1, 1, image.data(), cut.data(), 2);
+    EXPECT_THAT(cut, ElementsAre(10, 11, 2, 3));
+    for (const auto& [x, y] : {std::pair{3, 1}, {1, 2}, {-1, 0}}) {
+        CopyImageRect(x, y, 4, 3, 2, 2, image.data(), cut.data(), 1);
+        EXPECT_THAT(cut, ElementsAre(10, 11, 2, 3)) << x << ", " << y;
+    }
 }
 
 TEST(TexturePixmaps, AreMeasuredMaskedAndEnlarged) {

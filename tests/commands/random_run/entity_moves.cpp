@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <string>
 
 #include "engine/core/scene/entity.h"
@@ -53,11 +55,17 @@ void Ask(RandomRun& run) {
     NameEntity(other, std::string(run.Int(0, 2) * 20, 'n'));
     run.Keep(FindChild(entity, EntityName(other)));
     run.Keep(GetChild(entity, run.Small()));
-    TFormNormal(1, 2, 3, entity, other);
-    const float sum = EntityX(entity, 1) + EntityPitch(entity, 1) + EntityScaleZ(entity, 1) +
-                      DeltaYaw(entity, other) + EntityDistance(entity, other) +
+    run.OneIn(2) ? TFormNormal(1, 2, 3, entity, other) : TFormVector(1, 2, 3, entity, other);
+    const float sum = EntityX(entity, 1) + EntityPitch(entity, 1) + EntityRoll(entity, 1) +
+                      EntityScaleZ(entity, 1) + DeltaYaw(entity, other) +
+                      EntityDistance(entity, other) +
                       GetMatElement(entity, run.Small(), run.Small());
     EXPECT_TRUE(Handle<TEntity>(entity) || sum == 0);
+    const float* const matrix = GetEntityMatrix(entity);
+    EXPECT_EQ(matrix != nullptr, static_cast<bool>(Handle<TEntity>(entity)));
+    if (matrix) {
+        EXPECT_THAT(matrix[12], testing::NanSensitiveFloatEq(EntityX(entity, 1)));
+    }
 }
 
 void UseFields(RandomRun& run) {

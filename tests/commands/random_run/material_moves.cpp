@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include <GL/glew.h>
+
 #include "engine/core/scene/brush.h"
 #include "engine/geometry/texture/rgba_image.h"
 #include "engine/geometry/texture/texture.h"
@@ -47,11 +49,29 @@ std::shared_ptr<Wrapper> LoadSomething(RandomRun& run) {
     }
 }
 
+/// What every later load goes through: filters, and where the cells of a cube map go.
+void SetLoading(RandomRun& run) {
+    const auto cell = [&run] { return run.Int(-2, 13); };
+    switch (run.Int(0, 3)) {
+        case 0: return TextureFilter(run.OneIn(2) ? "grid" : "", AnyFlags(run));
+        case 1: return ClearTextureFilters();
+        case 2: return TextureFrames(cell(), cell(), cell(), cell(), cell(), cell());
+        default:
+            TextureFaces(cell(), cell(), cell(), cell(), cell(), cell());
+            CubemapFlip(run.Int(0, 1));
+    }
+}
+
 void Transfer(RandomRun& run) {
-    static std::array<std::uint8_t, engine::RgbaSize(kLargestSide, kLargestSide)> pixels;
+    static std::array<std::uint8_t, engine::RgbaSize(kLargestSide, kLargestSide)> pixels, cut;
     const auto texture = run.Pick<TTexture>();
     SetCubeFace(texture, run.Small());
-    switch (run.Int(0, 4)) {
+    const auto side = [&run] { return run.Int(0, kLargestSide); };
+    switch (run.Int(0, 5)) {
+        case 5:
+            return CopyImageRect(run.Int(-2, kLargestSide), run.Int(-2, kLargestSide), side(),
+                                 side(), side(), side(), pixels.data(), cut.data(), run.Int(1, 4),
+                                 run.Int(0, 1));
         case 0: return BufferToTex(texture, pixels.data());
         case 1: return TexToBuffer(texture, pixels.data());
         case 2: return BackBufferToTex(texture, 0, 0, run.Int(0, 1));
@@ -62,14 +82,36 @@ void Transfer(RandomRun& run) {
 
 void SetTexture(RandomRun& run) {
     const auto texture = run.Pick<TTexture>();
-    TextureBlend(texture, run.Small());
-    TextureCoords(texture, run.Small());
-    ScaleTexture(texture, run.Float(), run.Float());
-    SetCubeMode(texture, run.Small());
+    switch (run.Int(0, 7)) {
+        case 0: return TextureBlend(texture, run.Small());
+        case 1: return TextureCoords(texture, run.Small());
+        case 2:
+            ScaleTexture(texture, run.Float(), run.Float());
+            PositionTexture(texture, run.Float(), run.Float());
+            return RotateTexture(texture, run.Float(400));
+        case 3: return SetCubeMode(texture, run.Small());
+        case 4: return TextureFlags(texture, AnyFlags(run));
+        case 5:
+            TextureMultitex(texture, run.Float(1));
+            TextureGLTexEnvi(texture, run.OneIn(4) ? 0 : GL_TEXTURE_ENV, GL_COMBINE_RGB,
+                             GL_ADD_SIGNED);
+            return TextureGLTexEnvf(texture, GL_TEXTURE_ENV, GL_RGB_SCALE,
+                                    static_cast<float>(1 << run.Int(0, 2)));
+        case 6: return TextureAnIsotropic(texture, run.Float(16));
+        default: return GlobalAnIsotropic(run.Float(16));
+    }
+}
+
+void AskTexture(RandomRun& run) {
+    const auto texture = run.Pick<TTexture>();
+    const int size = TextureWidth(texture) + TextureHeight(texture) + CountMipmaps(texture);
+    EXPECT_TRUE(Handle<TTexture>(texture) || (size == 0 && TextureName(texture).empty()));
 }
 
 void SetBrush(RandomRun& run) {
     const auto brush = run.Pick<TBrush>();
+    BrushColor(brush, run.Float(300), 128, 255);
+    BrushShininess(brush, run.Float(2));
     BrushAlpha(brush, run.Float(2));
     BrushBlend(brush, run.Small());
     BrushFX(brush, run.Int(0, 63));
@@ -90,7 +132,9 @@ const MoveFamily kMaterialMoves(
     {
         {"load", [](RandomRun& run) { CaptureStdout([&] { run.Keep(LoadSomething(run)); }); }, 8},
         {"transfer", Transfer},
+        {"loading settings", SetLoading, 2},
         {"texture settings", SetTexture},
+        {"texture queries", AskTexture, 2},
         {"EntityTexture",
          [](RandomRun& run) {
              EntityTexture(run.Pick(), run.Pick<TTexture>(), run.Small(), run.Small());

@@ -51,7 +51,7 @@ void Feed(RandomRun& run) {
     static float level = 0;
     static int steps = 0;
     const auto shader = run.Pick<TShader>();
-    switch (run.Int(0, 7)) {
+    switch (run.Int(0, 8)) {
         case 0: return SetFloat(shader, "level", run.Float());
         case 1: return SetInteger(shader, "steps", run.Small());
         case 2: return UseFloat(shader, "level", level);
@@ -59,6 +59,7 @@ void Feed(RandomRun& run) {
         case 4: return UseMatrix(shader, "place", run.Small());
         case 5: return UseEntity(shader, "place", run.Pick(), run.Small());
         case 6: return UseSurface(shader, "extra", run.Pick<TSurface>(), run.Small());
+        case 7: return ShaderMaterial(shader, run.Pick<TMaterial>(), "image", run.Small());
         default: run.Keep(ShaderTexture(shader, run.Pick<TTexture>(), "image", run.Small()));
     }
 }

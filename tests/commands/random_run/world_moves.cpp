@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/core/scene/camera.h"
 #include "engine/core/scene/light.h"
 #include "tests/commands/random_run/random_run.h"
@@ -8,7 +10,7 @@ namespace {
 /// Keeps to views that have a volume: GL answers the others with an error.
 void SetCamera(RandomRun& run) {
     const auto camera = run.Pick<TCamera>();
-    switch (run.Int(0, 7)) {
+    switch (run.Int(0, 8)) {
         case 0:
             return CameraViewport(camera, run.Int(-8, 40), run.Int(-8, 40), run.Int(1, 64),
                                   run.Int(1, 64));
@@ -17,7 +19,11 @@ void SetCamera(RandomRun& run) {
         case 3: return CameraZoom(camera, run.Int(1, 8) / 2.0f);
         case 4: return CameraProjMode(camera, run.Small());
         case 5: return CameraFogMode(camera, run.Small());
-        case 6: return CameraProject(camera, run.Float(), run.Float(), run.Float());
+        case 6:
+            CameraProject(camera, run.Float(), run.Float(), run.Float());
+            ProjectedZ();
+            return;
+        case 7: return CameraFogColor(camera, run.Float(300), 0, 255);
         default: EntityInView(run.Pick(), camera);
     }
 }
@@ -31,7 +37,11 @@ void SetLight(RandomRun& run) {
 
 void DrawFrame(RandomRun& run) {
     Wireframe(run.OneIn(4));
+    MSAntiAlias(run.OneIn(4));
     RenderWorld();
+    EXPECT_GE(RenderedSurfaces(), 0);
+    EXPECT_GE(RenderedTriangles(), RenderedSurfaces());
+    EXPECT_GE(RenderedVertices(), 0);
     BeginMax2D(run.Int(0, 1));
     DrawRect(0, 0, 8, 8);
     EndMax2D();
@@ -44,6 +54,25 @@ void Clear(RandomRun& run) {
     if (!entities) return;
     EXPECT_TRUE(engine::Entity::entity_list.empty());
     EXPECT_EQ(CountChildren(TGlobal3D::root_ent), 0);
+}
+
+/// A camera made while the render size is not the window's, which is then told again. Reading the
+/// window by a size that it does not have is not a caller's right, and crashes some drivers.
+void MakeCameraOfAnotherSize(RandomRun& run) {
+    const int width = RenderWidth(), height = RenderHeight();
+    SetRenderSize(run.Int(1, 4 * width), run.Int(1, 4 * height));
+    run.Keep(CreateCamera(run.Parent()));
+    SetRenderSize(width, height);
+}
+
+/// Refreshing a list that is in step must leave it as it is; `Check` sees to that.
+void RefreshList(RandomRun& run) {
+    const std::array<const WrapperList*, 9> lists = {
+        &TEntity::entity_list,   &TEntity::animate_list, &TCamera::cam_list,
+        &TLight::light_list,     &TPick::ent_list,       &TShadowObject::shadow_list,
+        &TTerrain::terrain_list, &TTexture::tex_list,    &TTexture::tex_list_all,
+    };
+    CopyList(*lists[run.Int(0, lists.size() - 1)]);
 }
 
 void Check(RandomRun&) {
@@ -61,6 +90,8 @@ const MoveFamily kWorldMoves(
         {"light settings", SetLight},
         {"RenderWorld", DrawFrame, 8},
         {"ClearWorld", Clear, 1},
+        {"SetRenderSize", MakeCameraOfAnotherSize, 1},
+        {"CopyList", RefreshList, 2},
     },
     Check);
 

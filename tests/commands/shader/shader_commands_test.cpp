@@ -5,6 +5,7 @@
 
 #include "tests/commands/command_test.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/texture_images.h"
 
 namespace lumora::test {
 namespace {
@@ -53,6 +54,20 @@ TEST_F(ShaderCommands, LoadedShaderDrawsASpriteFromATextureAndAVariable) {
     EXPECT_THAT(RenderMiddle(), IsColor(200, 100, 40));
     time = 0.5f;
     EXPECT_THAT(RenderMiddle(), IsColor(100, 50, 20));
+}
+
+TEST_F(ShaderCommands, AMaterialFeedsASamplerOfThreeDimensions) {
+    // Six cells of four by four, one colour each, stacked into six slices.
+    const auto material =
+        LoadMaterial(folder.Write("cells.tga", MakeTgaFile(NumberedCells(3, 2, 4))), 0, 4, 4, 0, 6);
+    ASSERT_TRUE(material);
+    const auto shader = Shade("texture3D(volume, vec3(0.5, 0.5, depth))",
+                              "uniform sampler3D volume; uniform float depth;");
+    ShaderMaterial(shader, material, "volume", 0);
+    for (const int slice : {2, 5}) {
+        SetFloat(shader, "depth", (slice + 0.5f) / 6);
+        EXPECT_THAT(RenderMiddle(), IsColor(CellColor(slice))) << slice;
+    }
 }
 
 TEST_F(ShaderCommands, FailedLoadGivesAShaderThatNamesTheFileAndTheReason) {

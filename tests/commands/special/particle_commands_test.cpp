@@ -80,5 +80,22 @@ TEST_F(ParticleCommands, IgnoreNullsAndReleasedWrappers) {
     EXPECT_TRUE(engine::ParticleBatch::batch_list.empty());
 }
 
+TEST_F(ParticleCommands, ABatchWhoseSurfaceACallerTookAwayMakesItselfANewOne) {
+    const auto sprite = CreateSprite();
+    SpriteRenderMode(sprite, 3);
+    PositionEntity(sprite, 0, 0, 4);
+    EntityColor(sprite, 0, 0, 255);
+    RenderWorld();
+    ASSERT_EQ(engine::ParticleBatch::batch_list.size(), 1);
+    const auto batch = std::dynamic_pointer_cast<TMesh>(
+        TEntity::CreateObject(engine::ParticleBatch::batch_list.at(0)));
+    ASSERT_TRUE(batch);
+    batch->MeshListRemove(batch->surf_list, GetSurface(batch, 1));
+    ASSERT_TRUE(batch->surf_list.empty());
+
+    EXPECT_THAT(RenderMiddle(), IsColor(0, 0, 255));
+    EXPECT_EQ(batch->surf_list.size(), 1);
+}
+
 }  // namespace
 }  // namespace lumora::test

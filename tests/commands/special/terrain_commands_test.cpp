@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <string>
+
 #include "engine/geometry/shader/shader.h"
 #include "engine/special/terrain.h"
 #include "tests/commands/command_test.h"
+#include "tests/support/captured_output.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/texture_images.h"
 
 namespace lumora::test {
 namespace {
@@ -101,6 +107,29 @@ TEST_F(TerrainCommands, WrapGeospheresAndOctreesOutsideTheEntityList) {
     EXPECT_EQ(tree->exists, 0);
     EXPECT_EQ(cube->exists, 0);
     EXPECT_TRUE(TTerrain::terrain_list.empty());
+}
+
+TEST_F(TerrainCommands, LoadedTerrainsAndGeospheresAreWrappedUnderTheirParent) {
+    const TempFolder folder;
+    const std::string path = folder.PathOf("heights.png");
+    PaintImage(4, 2, [](int x, int y) {
+        const auto level = static_cast<std::uint8_t>(y * 100 + x * 10);
+        return Color{level, level, level};
+    }).SavePng(path);
+    const auto pivot = CreatePivot();
+    const auto terrain = LoadTerrain(path, pivot);
+    ASSERT_TRUE(terrain);
+    EXPECT_EQ(*terrain->size, 4);
+    EXPECT_NEAR(TerrainHeight(terrain, 1, 2), 120 / 255.0f, 1e-6f);
+    EXPECT_EQ(GetParent(terrain), pivot);
+    EXPECT_TRUE(Mirrored(terrain, TTerrain::terrain_list));
+
+    const auto sphere = LoadGeosphere(path);
+    ASSERT_TRUE(sphere);
+    EXPECT_EQ(*sphere->size, 2);
+    CaptureStdout(
+        [&] { EXPECT_EQ(*LoadGeosphere(folder.PathOf("missing.png"), pivot)->size, 128); });
+    EXPECT_EQ(CountChildren(pivot), 2);
 }
 
 TEST_F(TerrainCommands, ShadeATerrainThroughItsOwnField) {

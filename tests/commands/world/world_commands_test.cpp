@@ -58,9 +58,14 @@ TEST_F(WorldCommands, EachCubeTableTakesTheFacesThatItHasRoomFor) {
     EXPECT_EQ(engine::Global3D::cubemap_face[5], kLeft);
 }
 
-TEST_F(WorldCommands, Md2FilesStartWithTheirZAxisUp) {
+TEST_F(WorldCommands, AxisMatricesStartWithZUpForMd2AndZOutFor3dsAndTakeWhatTheyAreGiven) {
     EXPECT_THAT(TGlobal3D::Matrix_MD2->instance->grid,
                 ElementsAre(1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1));
+    EXPECT_THAT(TGlobal3D::Matrix_3DS->instance->grid,
+                ElementsAre(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1));
+    Matrix3DS(0, 1, 0, 1, 0, 0, 0, 0, 2);
+    EXPECT_THAT(TGlobal3D::Matrix_3DS->instance->grid,
+                ElementsAre(0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1));
 }
 
 TEST(BoxCommands, BoundsAndOverlaps) {

@@ -42,7 +42,8 @@ TEST_F(DamagedModels, AreHarmlessWhenCutAtAnyLength) {
         for (const ModelFile& file : SampleModelFiles()) {
             if (file.name.ends_with(".obj") || file.name.ends_with(".mtl")) continue;
             for (std::size_t length = 0; length < file.bytes.size(); ++length) {
-                Bytes bytes(file.bytes.begin(), file.bytes.begin() + length);
+                Bytes bytes(file.bytes.begin(),
+                            file.bytes.begin() + static_cast<std::ptrdiff_t>(length));
                 if (file.name.ends_with(".3ds")) bytes = With3DSLengthMended(bytes);
                 const std::string path = folder.Write(file.name, bytes);
                 ExpectHarmless(path, file.name + " cut to " + std::to_string(length));

@@ -31,9 +31,9 @@ protected:
     NativeReaders() { WriteSampleModels(folder); }
 
     /// Looks at the front of the model, which stands 3 units ahead with its middle on the axis.
-    Frame Picture(Mesh& model, const std::string& name) {
+    static Frame Picture(Mesh& model, const std::string& name) {
         model.PositionEntity(-1.5f, -2, 3);
-        const Frame frame = RenderFrame();
+        Frame frame = RenderFrame();
         frame.SavePng(testing::TempDir() + "native_" + name + ".png");
         return frame;
     }
@@ -194,7 +194,7 @@ TEST_F(NativeReaders, PlayTheFramesOfAnMD2Model) {
         model->SetAnimTime(time);
         const Surface& pose = *model->anim_surf_list.front();
         float low = 1e30f;
-        for (int v = 0; v < pose.CountVertices(); ++v) low = std::min(low, pose.vert_coords[3 * v]);
+        for (int v = 0; v < pose.CountVertices(); ++v) low = std::min(low, pose.Position(v).x);
         EXPECT_NEAR(low, time, 0.02f) << time;
     }
     model->SetAnimTime(1);
@@ -211,7 +211,7 @@ TEST_F(NativeReaders, ScaleEveryFrameOfAnMD2Model) {
     model->SetAnimTime(2);
     const Surface& pose = *model->anim_surf_list.front();
     float low = 1e30f;
-    for (int v = 0; v < pose.CountVertices(); ++v) low = std::min(low, pose.vert_coords[3 * v]);
+    for (int v = 0; v < pose.CountVertices(); ++v) low = std::min(low, pose.Position(v).x);
     EXPECT_NEAR(low, 4, 0.05f);
 }
 

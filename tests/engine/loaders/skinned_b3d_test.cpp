@@ -27,9 +27,11 @@ protected:
     static std::vector<Vector> Pose(const Mesh& mesh) {
         const Surface& pose = *mesh.anim_surf_list.front();
         std::vector<Vector> positions;
+        positions.reserve(pose.CountVertices());
         for (int v = 0; v < pose.CountVertices(); ++v) {
-            positions.push_back(FlipZ({pose.vert_coords[3 * v], pose.vert_coords[3 * v + 1],
-                                       pose.vert_coords[3 * v + 2]}));
+            const std::size_t first = 3 * static_cast<std::size_t>(v);
+            positions.push_back(FlipZ({pose.vert_coords[first], pose.vert_coords[first + 1],
+                                       pose.vert_coords[first + 2]}));
         }
         return positions;
     }
@@ -37,6 +39,7 @@ protected:
     static std::vector<Vector> Rest(Mesh& mesh) {
         std::vector<Vector> positions;
         const Surface& base = *mesh.GetSurface(1);
+        positions.reserve(base.CountVertices());
         for (int v = 0; v < base.CountVertices(); ++v) positions.push_back(base.Position(v));
         return positions;
     }

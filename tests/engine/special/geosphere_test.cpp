@@ -18,7 +18,7 @@ using namespace engine;
 
 constexpr Color kBackground{255, 0, 255};
 constexpr int kGridSize = 256;
-constexpr float kRadius = kGridSize / 2;
+constexpr float kRadius = kGridSize / 2.0f;
 constexpr float kHeightScale = 0.05f;
 
 /// Higher towards the north: 0 at the south pole, 1 at the north pole.
@@ -83,7 +83,8 @@ TEST_F(Geospheres, ShowNoCrackFromNearOrFarOnEitherHemisphere) {
             int inside = 0;
             for (int y = 0; y < kSize; ++y) {
                 for (int x = 0; x < kSize; ++x) {
-                    const float dx = x + 0.5f - kMiddle, dy = y + 0.5f - kMiddle;
+                    const float dx = static_cast<float>(x) + 0.5f - kMiddle;
+                    const float dy = static_cast<float>(y) + 0.5f - kMiddle;
                     if (dx * dx + dy * dy > outline * outline) continue;
                     ++inside;
                     ASSERT_THAT(frame.At(x, y), IsColor(0, 0, 200)) << x << ", " << y;

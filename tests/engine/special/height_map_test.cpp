@@ -73,8 +73,8 @@ TEST_F(HeightMaps, GiveEachHemisphereOfAGeosphereItsOwnHalfOfTheImage) {
     // Every normal points away from the centre.
     for (int x = 0; x < side; ++x) {
         for (int z = 0; z < side; ++z) {
-            const float* const record =
-                &sphere->NormalsMap[Geosphere::kRecordFloats * (x * side + z)];
+            const float* const record = &sphere->NormalsMap[Geosphere::kRecordFloats *
+                                                            static_cast<std::size_t>(x * side + z)];
             // The direction of the point, from its longitude and latitude.
             const float latitude = record[4] / sphere->size * std::numbers::pi_v<float>;
             const float longitude = (2 * record[3] / sphere->size + 1) * std::numbers::pi_v<float>;

@@ -103,9 +103,11 @@ TEST(CubeTables, CloseEverySurfaceAndFaceTheSideBelow) {
 std::vector<Vector> Vertices(const Fluid& fluid) {
     const Surface& surface = *fluid.surf_list.front();
     std::vector<Vector> vertices;
+    vertices.reserve(surface.no_verts);
     for (int v = 0; v < surface.no_verts; ++v) {
-        vertices.push_back({surface.vert_coords[3 * v], surface.vert_coords[3 * v + 1],
-                            -surface.vert_coords[3 * v + 2]});
+        const std::size_t first = 3 * static_cast<std::size_t>(v);
+        vertices.push_back({surface.vert_coords[first], surface.vert_coords[first + 1],
+                            -surface.vert_coords[first + 2]});
     }
     return vertices;
 }
@@ -132,7 +134,7 @@ TEST_F(Fluids, ShowTheSurfacesThatTheirFieldsImply) {
     camera->CameraRange(1, 30);
     const float sqrt2 = std::numbers::sqrt2_v<float>;
     // A grid whose value is its x cell: the surface is the plane x = 2.5 of the fluid's space.
-    static std::vector<float> grid(8 * 8 * 8);
+    static std::vector<float> grid(std::size_t{8} * 8 * 8);
     for (std::size_t n = 0; n < grid.size(); ++n) grid[n] = static_cast<float>(n % 8);
 
     struct Case {

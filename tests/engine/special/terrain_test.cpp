@@ -52,7 +52,7 @@ TEST_F(Terrains, ShowNoCrackOrSpikeFromNearOrFarAndUseFewerTrianglesFromAfar) {
         Terrain* const terrain = Landscaped(size);
         terrain->EntityFX(Bits(Fx::kFullBright));
         terrain->EntityColor(0, 200, 0);
-        const float scale = 6400.0f / size;
+        const float scale = 6400.0f / static_cast<float>(size);
         terrain->ScaleEntity(scale, 1, scale);
 
         int triangles[2] = {};

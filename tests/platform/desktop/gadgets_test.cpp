@@ -16,7 +16,7 @@ using test::Xdotool;
 
 class Gadgets : public testing::Test {
 protected:
-    std::string Focus() {
+    static std::string Focus() {
         PollSystem();
         return test::FocusWindow("Gadgets");
     }

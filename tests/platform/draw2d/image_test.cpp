@@ -21,7 +21,7 @@ std::shared_ptr<TImage> MakeImage(int flags) {
     for (int i = 0; i < 6; ++i) pixmap->WritePixel(i % 3, i / 3, 0xFF00FF);
     pixmap->WritePixel(0, 0, 0xFF0000);
     pixmap->WritePixel(2, 1, 0xFFFFFF);
-    const auto image = TImage::Create(3, 2, 2, flags, 255, 0, 255);
+    auto image = TImage::Create(3, 2, 2, flags, 255, 0, 255);
     image->SetPixmap(1, pixmap);
     return image;
 }

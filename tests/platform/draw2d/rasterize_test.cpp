@@ -41,7 +41,9 @@ TEST(RasterizeTest, LinesInEveryDirectionTakeTheNearestPixelOfEachStep) {
                     if (x < kClip.right && y >= kClip.top) expected[{x, y}] = 1;
                 }
                 std::vector<PixelBox> boxes;
-                RasterizeLine({35.5f, 4}, {35.5f + dx, 4.9f + dy}, last_pixel, kClip, boxes);
+                RasterizeLine({35.5f, 4},
+                              {35.5f + static_cast<float>(dx), 4.9f + static_cast<float>(dy)},
+                              last_pixel, kClip, boxes);
                 ASSERT_EQ(Cover(boxes), expected) << dx << ", " << dy << ", " << last_pixel;
             }
         }
@@ -57,8 +59,9 @@ TEST(RasterizeTest, OvalsCoverExactlyThePixelCentresInside) {
         Coverage expected;
         for (int y = 0; y < kClip.bottom; ++y) {
             for (int x = 0; x < kClip.right; ++x) {
-                const double u = (2 * x + 1 - from.x - to.x) / (to.x - from.x);
-                const double v = (2 * y + 1 - from.y - to.y) / (to.y - from.y);
+                // The pixel centre, in units of the half axes from the oval's centre.
+                const double u = (static_cast<float>(2 * x + 1) - from.x - to.x) / (to.x - from.x);
+                const double v = (static_cast<float>(2 * y + 1) - from.y - to.y) / (to.y - from.y);
                 if (std::hypot(u, v) < 1) expected[{x, y}] = 1;
             }
         }

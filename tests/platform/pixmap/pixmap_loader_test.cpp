@@ -82,7 +82,7 @@ Bytes EncodeJpeg(const Bytes& pixel, bool progressive) {
     }
     jpeg_finish_compress(&jpeg);
     jpeg_destroy_compress(&jpeg);
-    const Bytes file(buffer, buffer + size);
+    Bytes file(buffer, buffer + size);
     std::free(buffer);
     return file;
 }

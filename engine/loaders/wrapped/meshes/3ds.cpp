@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/commands/wrappers/world/global3d.h"
 #include "engine/loaders/formats/3ds/3ds_file.h"
 #include "engine/loaders/formats/surface_section.h"
+#include "engine/loaders/wrapped/meshes/3ds_log.h"
 #include "engine/loaders/wrapped/meshes/model_folder.h"
 #include "platform/io/debug_log.h"
 #include "platform/io/path.h"
@@ -169,9 +171,7 @@ public:
     /// The texture of a map, with the parameters that are to reach it; null when it does not load.
     std::shared_ptr<TTexture> MapTexture(const formats::Map3DS& map, bool all_parameters) {
         if (!map.file || map.file->empty()) return nullptr;
-        const std::string path = FindModelFile(folder_, platform::StripDir(*map.file));
-        auto texture = TTexture::LoadTexture(path, texture_flags_);
-        Log(" M3D_3DS_MAPFILENAME: Filename = " + *map.file + " Texname = " + path);
+        auto texture = TTexture::LoadTexture(MapPath3DS(folder_, *map.file), texture_flags_);
         if (!texture) return nullptr;
         for (const formats::MapParameter3DS& parameter : map.parameters) {
             if (!all_parameters && !parameter.follows_file_name) continue;
@@ -208,7 +208,6 @@ public:
         const auto root = Root(parent);
         for (const Mesh3DS& read : file_.meshes) Object(read, root);
         for (const auto& brush : brushes_) brush->FreeBrush();
-        Log("");
         return root;
     }
 
@@ -216,7 +215,6 @@ private:
     std::shared_ptr<TBrush> Brush(const Material3DS& material) {
         const auto brush = TBrush::CreateBrush(kFullIntensity, kFullIntensity, kFullIntensity);
         brush->name = material.name;
-        Log(" M3D_3DS_BrushNAME: " + material.name);
         bool textured = false;
         for (const formats::Map3DS& map : material.maps) {
             if (const auto texture = MapTexture(map, false)) {
@@ -229,11 +227,8 @@ private:
     }
 
     void Object(const Mesh3DS& read, Handle<TMesh> root) {
-        Log(" M3D_3DS_OBJECTBLOCK: " + read.name);
         const Placement place(read);
         const std::vector<formats::Triangle> unpainted = formats::UnpaintedFacesOf(read);
-        Log(" M3D_3DS_TRIMESH: CheckSurface = " +
-            std::to_string(unpainted.size() < read.faces.size() ? 1 : 0));
         if (!unpainted.empty()) {
             const auto scratch = NewChildMesh(read.name, root);
             const auto count = static_cast<std::uint32_t>(read.vertices.size());
@@ -243,7 +238,6 @@ private:
         }
         for (const formats::FaceGroup3DS& group : read.groups) {
             if (!group.first_material) continue;
-            Log(" M3D_3DS_FACEMATLIST: BrushName = " + group.material_name);
             const auto mesh = NewChildMesh(read.name, root);
             AddSections(*mesh, read, place,
                         formats::SplitIntoUnsharedSections(formats::FacesOf(read, group)),
@@ -265,11 +259,9 @@ public:
         const auto root = Root(parent);
         for (const Mesh3DS& read : file_.meshes) Object(read, root);
         for (const formats::Node3DS& node : file_.nodes) {
-            Log("   CHUNK_HIERINFO: " + node.name);
             if (node.name == kDummyNode) NewChildMesh(node.instance_name, root);
         }
         for (const auto& brush : brushes_) brush->FreeBrush();
-        Log("");
         return root;
     }
 
@@ -279,8 +271,6 @@ private:
         brush->name = material.name;
         const formats::Map3DS* last_map = material.maps.empty() ? nullptr : &material.maps.back();
         const auto texture = last_map ? MapTexture(*last_map, true) : nullptr;
-        Log(" MAT TEX matname=" + material.name +
-            " texname=" + (last_map && last_map->file ? *last_map->file : std::string()));
         if (texture) {
             brush->BrushTexture(texture, 0, last_map->layer);
         } else {
@@ -291,7 +281,6 @@ private:
     }
 
     void Object(const Mesh3DS& read, Handle<TMesh> root) {
-        Log("   CHUNK_TRIMESH: " + read.name);
         const auto mesh = NewChildMesh(read.name, root);
         if (read.vertices.empty() && read.faces.empty()) return;
         std::shared_ptr<TBrush> brush;
@@ -308,14 +297,17 @@ private:
 };
 
 /// The file's content, or null with the reason on the log; throws for a file cut short.
-std::optional<File3DS> ReadFile(platform::TStream& stream, const std::string& url) {
+/// `first_lines` are logged once the file is known to be one.
+template <class FirstLines>
+std::optional<File3DS> ReadFile(platform::TStream& stream, const std::string& url,
+                                FirstLines first_lines) {
     const std::vector<std::uint8_t> bytes = stream.ReadAll();
     File3DS file = formats::Parse3DSFile(bytes);
     if (file.status == formats::ParseStatus::kWrongFormat) {
         platform::DebugLog(" Invalid 3DS file: " + url);
         return std::nullopt;
     }
-    Log(" Dir: " + url + " Size: " + std::to_string(bytes.size()));
+    first_lines(bytes.size());
     if (file.status == formats::ParseStatus::kCutShort)
         throw platform::TStreamException("3DS file cut short");
     if (file.status != formats::ParseStatus::kOk) return std::nullopt;
@@ -349,9 +341,16 @@ std::shared_ptr<TMesh> T3DS::Load3DS(const std::string& url, Handle<TEntity> par
 
 std::shared_ptr<TMesh> T3DS::Load3DSFromStream(platform::TStream& stream, const std::string& url,
                                                Handle<TEntity> parent, int flags) {
-    const std::optional<File3DS> file = ReadFile(stream, url);
+    const std::optional<File3DS> file = ReadFile(stream, url, [&](std::size_t size) {
+        Log(" Dir: " + url + " Size: " + std::to_string(size));
+        // Textures are looked for beside the model; the working directory stays as it is.
+        std::error_code unknown;
+        Log(" OldDir: " + std::filesystem::current_path(unknown).string());
+    });
     if (!file || parent.released()) return nullptr;
-    return SplitBuilder(*file, url, flags).Build(parent);
+    auto root = SplitBuilder(*file, url, flags).Build(parent);
+    LogSplitReading(*file, ModelFolder(url));
+    return root;
 }
 
 std::shared_ptr<TMesh> T3DS2::LoadAnim3DS(const std::string& url, Handle<TEntity> parent,
@@ -364,10 +363,12 @@ std::shared_ptr<TMesh> T3DS2::LoadAnim3DS(const std::string& url, Handle<TEntity
 std::shared_ptr<TMesh> T3DS2::LoadAnim3DSFromStream(platform::TStream& stream,
                                                     const std::string& url, Handle<TEntity> parent,
                                                     int flags) {
-    const std::optional<File3DS> file = ReadFile(stream, url);
+    const std::optional<File3DS> file =
+        ReadFile(stream, url, [&](std::size_t) { Log(" Filename: " + url); });
     if (!file || parent.released()) return nullptr;
-    Log(" Filename: " + url);
-    return WholeBuilder(*file, url, flags).Build(parent);
+    auto root = WholeBuilder(*file, url, flags).Build(parent);
+    LogWholeReading(*file, ModelFolder(url));
+    return root;
 }
 
 TAnimKey TAnimKey::Create(std::vector<float> pos, std::vector<float> rot, std::vector<float> size) {

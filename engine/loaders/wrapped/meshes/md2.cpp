@@ -1,8 +1,10 @@
 #include "engine/loaders/wrapped/meshes/md2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "engine/commands/debug/debug_text.h"
 #include "engine/commands/wrappers/math/mat_ptr.h"
 #include "engine/commands/wrappers/mesh/mesh.h"
 #include "engine/commands/wrappers/mesh/surface.h"
@@ -79,6 +81,10 @@ std::shared_ptr<TMesh> Build(const MD2File& file, Handle<TEntity> parent) {
     for (int f = 0; f < frames; ++f) {
         const formats::TMD2Frame& frame = file.frames[f];
         Log(" frames[" + std::to_string(f) + "].name: " + frame.name);
+        Log(" scale: " + DebugNumber(frame.sx) + ", " + DebugNumber(frame.sy) + ", " +
+            DebugNumber(frame.sz));
+        Log(" trans: " + DebugNumber(frame.tx) + ", " + DebugNumber(frame.ty) + ", " +
+            DebugNumber(frame.tz));
         for (int i = 0; i < vertices; ++i) {
             const formats::TMD2Vertex& v = frame.verts[i];
             const formats::Float3 position = Placed({v.x, v.y, v.z}, 1);
@@ -96,7 +102,7 @@ std::shared_ptr<TMesh> Build(const MD2File& file, Handle<TEntity> parent) {
     mesh->MeshListAdd(mesh->anim_surf_list, pose);
     *pose->no_verts = vertices;
     float* const shown = pose->SurfaceFloatArrayResize(3, static_cast<int>(block));
-    std::memcpy(shown, coords, block * sizeof(float));
+    std::copy_n(coords, block, shown);  // Both are null for a model without vertices.
     float* const numbers = pose->SurfaceFloatArrayResize(16, frames);
     for (int f = 0; f < frames; ++f) numbers[f] = static_cast<float>(f);
 

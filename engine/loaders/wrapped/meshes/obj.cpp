@@ -1,7 +1,9 @@
 #include "engine/loaders/wrapped/meshes/obj.h"
 
+#include <chrono>
 #include <iostream>
 
+#include "engine/commands/debug/debug_text.h"
 #include "engine/commands/wrappers/material/brush.h"
 #include "engine/commands/wrappers/material/texture.h"
 #include "engine/commands/wrappers/mesh/mesh.h"
@@ -41,15 +43,15 @@ void ApplySetting(TObjMtl& material, const formats::MtlSetting& setting) {
     switch (setting.kind) {
         case Setting::kColor:
             material.brush->BrushColor(setting.color[0], setting.color[1], setting.color[2]);
-            Log("MatColor: " + std::to_string(setting.color[0]) + "," +
-                std::to_string(setting.color[1]) + "," + std::to_string(setting.color[2]));
+            Log("MatColor: " + DebugNumber(setting.color[0]) + "," + DebugNumber(setting.color[1]) +
+                "," + DebugNumber(setting.color[2]));
             break;
         case Setting::kAlpha:
             material.brush->BrushAlpha(setting.alpha);
-            Log("MatAlpha: " + std::to_string(setting.alpha));
+            Log("MatAlpha: " + DebugNumber(setting.alpha));
             break;
         case Setting::kTexture: {
-            const std::string shown = TOBJ::TexturePath + "/" + setting.texture;
+            const std::string shown = InFolder(TOBJ::TexturePath, setting.texture);
             const std::string path = FindModelFile(TOBJ::TexturePath, setting.texture);
             material.texture = TTexture::LoadTexture(path, TOBJ::override_texflags);
             if (!material.texture || *material.texture->height < 1) {
@@ -61,6 +63,22 @@ void ApplySetting(TObjMtl& material, const formats::MtlSetting& setting) {
             }
             break;
         }
+    }
+}
+
+/// The surfaces of every mesh below `entity`, numbered within their mesh.
+void LogSurfaces(const TEntity& entity) {
+    for (int c = 1; c <= entity.CountChildren(); ++c) {
+        const auto child = entity.GetChild(c);
+        if (const auto mesh = std::dynamic_pointer_cast<TMesh>(child)) {
+            for (int j = 1; j <= mesh->CountSurfaces(); ++j) {
+                const auto surface = mesh->GetSurface(j);
+                Log("surf id: " + std::to_string(j) +
+                    ", real no_verts: " + std::to_string(surface->CountVertices()) +
+                    ", no_tris: " + std::to_string(surface->CountTriangles()));
+            }
+        }
+        LogSurfaces(*child);
     }
 }
 
@@ -164,6 +182,7 @@ std::vector<std::shared_ptr<TObjMtl>> TOBJ::ParseMTLLib(const std::string& path)
 }
 
 std::shared_ptr<TMesh> TOBJ::ParseObj(platform::TStream& stream, Handle<TEntity> parent) {
+    const auto start = std::chrono::steady_clock::now();
     const std::vector<std::uint8_t> bytes = stream.ReadAll();
     const ObjFile file = formats::ParseObjFile(bytes);
 
@@ -246,6 +265,14 @@ std::shared_ptr<TMesh> TOBJ::ParseObj(platform::TStream& stream, Handle<TEntity>
     Log("TexCoordsCount: " + std::to_string(file.tex_coords.size() - 1));
     Log("Faces: " + std::to_string(file.face_count) + ", Tris: " + std::to_string(triangles));
     Log("Surfs: " + std::to_string(surfaces));
+    if (TGlobal3D::Log_OBJ) LogSurfaces(*root);
+    Log("--------------------------");
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    if (elapsed.count() != 0)
+        Log(DebugNumber(static_cast<float>(elapsed.count()) * 0.001f) + " seconds for entire mesh");
+    // Each surface has already computed the normals that the file does not give.
+    if (file.normals.size() == 1) Log("UpdateNormals()");
     return root;
 }
 

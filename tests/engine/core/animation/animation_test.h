@@ -76,6 +76,7 @@ struct SkinnedBar {
 
     std::vector<engine::Vector> Posed() const {
         std::vector<engine::Vector> posed;
+        posed.reserve(kVertices);
         for (int vertex = 0; vertex < kVertices; ++vertex) {
             posed.push_back(mesh->anim_surf_list.at(0)->Position(vertex));
         }

@@ -20,7 +20,7 @@ using namespace engine;
 
 class Physics : public AnimationTest {
 protected:
-    Pivot* At(const Vector& position) {
+    static Pivot* At(const Vector& position) {
         Pivot* const pivot = Pivot::CreatePivot();
         pivot->PositionEntity(position.x, position.y, position.z);
         return pivot;
@@ -51,10 +51,13 @@ TEST_F(Physics, OnePassTakesBothEndsMostOfTheWay) {
 
 TEST_F(Physics, ConstraintsHoldAShapeThatIsDragged) {
     // A tetrahedron of edge 2 from points thrown at random, then pulled along by one corner.
+    constexpr int kCorners = 4;
     std::vector<Pivot*> corners;
-    for (int i = 0; i < 4; ++i) corners.push_back(At(VectorBetween(-3, 3)));
-    for (int i = 0; i < 4; ++i) {
-        for (int j = i + 1; j < 4; ++j) Constraint::CreateConstraint(*corners[i], *corners[j], 2);
+    corners.reserve(kCorners);
+    for (int i = 0; i < kCorners; ++i) corners.push_back(At(VectorBetween(-3, 3)));
+    for (int i = 0; i < kCorners; ++i) {
+        for (int j = i + 1; j < kCorners; ++j)
+            Constraint::CreateConstraint(*corners[i], *corners[j], 2);
     }
     const auto worst_error = [&] {
         float worst = 0;

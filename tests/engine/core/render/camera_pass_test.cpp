@@ -46,7 +46,7 @@ TEST_F(CameraPassTest, AddingOneByOneGivesThePassesOrder) {
     std::vector<Mesh*> meshes;
     for (int i = 0; i < 200; ++i) {
         const int order = random() % 2 ? 0 : static_cast<int>(random() % 5) - 2;
-        Mesh* quad = AddQuad({}, 2 + random() % 6);
+        Mesh* quad = AddQuad({}, static_cast<float>(2 + random() % 6));
         meshes.push_back(With(quad, order, random() % 2 ? 1 : 0.5f));
     }
     RenderWorld();

@@ -35,7 +35,9 @@ private:
     static constexpr int kMostEntities = 150;
 
     int Below(int limit) { return static_cast<int>(random_() % limit); }
-    float Coordinate() { return Below(800) / 100.0f - 4; }
+    float Coordinate() { return static_cast<float>(Below(800)) / 100.0f - 4; }
+    float Angle() { return static_cast<float>(Below(360)); }
+    float Shade() { return static_cast<float>(Below(256)); }
 
     template <class T>
     T* Any(const Registry<T>& list) {
@@ -68,12 +70,12 @@ private:
     void Move(Entity& entity) {
         entity.EntityParent(Below(3) ? Any(Entity::entity_list) : nullptr, Below(2));
         entity.PositionEntity(Coordinate(), Coordinate(), Coordinate());
-        entity.TurnEntity(Below(360), Below(360), 0);
+        entity.TurnEntity(Angle(), Angle(), 0);
         entity.hide = Below(10) == 0;
     }
 
     void Paint(Entity& entity) {
-        Brush* brush = Brush::CreateBrush(Below(256), Below(256), Below(256));
+        Brush* brush = Brush::CreateBrush(Shade(), Shade(), Shade());
         brush->BrushFX(Below(2) * Bits(Fx::kFullBright, Fx::kVertexColors));
         brush->BrushAlpha(Below(2) ? 1 : 0.5f);
         if (Below(2)) brush->BrushTexture(AnyTexture());

@@ -127,7 +127,7 @@ TEST_F(TextureLayerTest, CubeMapStandsStillWhileTheCameraTurns) {
     quad->EntityTexture(*cube);
     quad->EntityParent(camera);
     // A mirror in front of the camera shows what lies behind it.
-    for (const auto& [yaw, face] : {std::pair{0, 3}, {90, 2}, {180, 1}, {-90, 0}}) {
+    for (const auto& [yaw, face] : {std::pair{0.0f, 3}, {90.0f, 2}, {180.0f, 1}, {-90.0f, 0}}) {
         camera->RotateEntity(0, yaw, 0);
         EXPECT_THAT(RenderMiddle(), IsColor(face * 40, 9, 9)) << "yaw " << yaw;
     }

@@ -293,7 +293,8 @@ TEST_F(MeshCSG, GoesOnInFurtherSurfacesWhenOneIsFull) {
     EXPECT_GE(result->CountSurfaces(), a->CountSurfaces() + 1);
     for (const auto& surface : result->surf_list) {
         EXPECT_LE(surface->CountVertices(), Surface::kMaxVertices);
-        EXPECT_TRUE(surface->DrawableCorners().size() == 3u * surface->CountTriangles());
+        EXPECT_TRUE(surface->DrawableCorners().size() ==
+                    std::size_t{3} * surface->CountTriangles());
     }
     EXPECT_NEAR(Volume(*result), Volume(*a) + 8, 1e-6 * Volume(*a));
 }

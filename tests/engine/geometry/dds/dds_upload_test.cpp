@@ -60,7 +60,7 @@ protected:
         glGetTexLevelParameteriv(target, level, GL_TEXTURE_HEIGHT, &actual_height);
         ASSERT_EQ(actual_width, width);
         ASSERT_EQ(actual_height, height);
-        std::vector<test::Color> pixels(width * height);
+        std::vector<test::Color> pixels(static_cast<std::size_t>(width) * height);
         glGetTexImage(target, level, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {

@@ -252,7 +252,8 @@ TEST_F(PostFXTest, AnOrdinarySceneLooksTheSameAfterAPostEffect) {
     colored->PositionEntity(0.8f, -0.5f, 3);
     colored->EntityFX(2);
     for (int vertex = 0; vertex < 4; ++vertex) {
-        colored->GetSurface(1)->VertexColor(vertex, vertex * 60, 255 - vertex * 60, 90);
+        colored->GetSurface(1)->VertexColor(vertex, static_cast<float>(vertex * 60),
+                                            static_cast<float>(255 - vertex * 60), 90);
     }
     Mesh* glass = AddQuad({40, 90, 250}, 2.5f);
     glass->EntityAlpha(0.5f);

@@ -84,7 +84,8 @@ protected:
         std::vector<int> shade;
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
-                const Vector ray{(x + 0.5f) / kMiddle - 1, 1 - (y + 0.5f) / kMiddle, 1};
+                const Vector ray{(static_cast<float>(x) + 0.5f) / kMiddle - 1,
+                                 1 - (static_cast<float>(y) + 0.5f) / kMiddle, 1};
                 const Vector floor = ray * kFloorDistance;
                 const bool box_seen = std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
                     const auto t = Enters({}, ray, b);
@@ -165,12 +166,13 @@ TEST_F(ShadowTest, FallsAlsoInARenderedTextureAndUnderAntiAliasing) {
     AddLight({4, 0, 0});
     Texture* texture = Texture::CreateTexture(kSize, kSize, 0);
     texture->CameraToTex(*camera);
-    std::vector<std::uint8_t> pixels(4 * kSize * kSize);
+    std::vector<std::uint8_t> pixels(std::size_t{4} * kSize * kSize);
     texture->TexToBuffer(pixels.data());
-    Frame picture{kSize, kSize, std::vector<Color>(kSize * kSize)};
+    Frame picture{kSize, kSize, std::vector<Color>(std::size_t{kSize} * kSize)};
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const std::uint8_t* texel = &pixels[4 * ((kSize - 1 - y) * kSize + x)];
+            const std::uint8_t* texel =
+                &pixels[4 * static_cast<std::size_t>((kSize - 1 - y) * kSize + x)];
             picture.pixels[y * kSize + x] = {texel[0], texel[1], texel[2]};
         }
     }
@@ -365,7 +367,8 @@ TEST_F(VolumeTest, LargeVolumesGoOnInFurtherSurfaces) {
     Mesh* mesh = Mesh::CreateMesh();
     Surface* surface = mesh->CreateSurface();
     for (int i = 0; i < 5000; ++i) {
-        const auto x = static_cast<float>(i % 100), y = static_cast<float>(i / 100);
+        const int column = i % 100, row = i / 100;
+        const auto x = static_cast<float>(column), y = static_cast<float>(row);
         const int first = surface->AddVertex(x, y, 0);
         surface->AddVertex(x + 0.5f, y, 0);
         surface->AddVertex(x, y + 0.5f, 0);

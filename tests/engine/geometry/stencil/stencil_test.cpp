@@ -22,8 +22,9 @@ protected:
     Mesh* AddMask(int first, int last, int mode) {
         Mesh* quad = Mesh::CreateQuad();
         constexpr float kDistance = 2;
-        const float half = (last - first + 1) / 2.0f / kMiddle * kDistance;
-        const float middle = ((first + last + 1) / 2.0f - kMiddle) / kMiddle * kDistance;
+        const float half = static_cast<float>(last - first + 1) / 2 / kMiddle * kDistance;
+        const float middle =
+            (static_cast<float>(first + last + 1) / 2 - kMiddle) / kMiddle * kDistance;
         quad->PositionEntity(middle, 0, kDistance);
         quad->ScaleEntity(half, half, 1);
         stencil->StencilMesh(*quad, mode);

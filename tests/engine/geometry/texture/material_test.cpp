@@ -40,7 +40,7 @@ TEST_F(VolumeMaterialTest, AShaderSamplesTheSliceThatItsThirdCoordinateNames) {
     for (const int slice : {0, 1, 2, 3, 4}) {
         for (int vertex = 0; vertex < surface->CountVertices(); ++vertex) {
             surface->VertexTexCoords(vertex, surface->VertexU(vertex), surface->VertexV(vertex),
-                                     (slice + 0.5f) / kSlices, 2);
+                                     (static_cast<float>(slice) + 0.5f) / kSlices, 2);
         }
         EXPECT_THAT(RenderMiddle(), IsColor(CellColor(slice))) << "slice " << slice;
     }

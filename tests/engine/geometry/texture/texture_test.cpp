@@ -32,7 +32,8 @@ TEST(TextureSettings, AScaleOfZeroChangesNothing) {
 
 TEST(TextureSettings, TheEnvironmentTableHoldsTwelveEntriesUntilItIsEmptied) {
     Texture texture;
-    for (int entry = 1; entry <= 13; ++entry) texture.TextureGLTexEnvf(1, entry, entry / 16.0f);
+    for (int entry = 1; entry <= 13; ++entry)
+        texture.TextureGLTexEnvf(1, entry, static_cast<float>(entry) / 16.0f);
     EXPECT_EQ(texture.tex_env_count, 12);
     EXPECT_EQ(texture.tex_env_pname.back(), 12);
     EXPECT_EQ(texture.multitex_factor, 0.75f);
@@ -47,7 +48,7 @@ TEST(CheckAlpha, TellsEvenAlphaFromMixed) {
     EXPECT_EQ(CheckAlpha(pixels.data(), 16, 9), TextureFlag::kMasked);
     pixels[RgbaSize(16, 1) + 3] = 0;  // Between the sampled rows.
     EXPECT_EQ(CheckAlpha(pixels.data(), 16, 9), TextureFlag::kMasked);
-    pixels[RgbaSize(16, 6) + 12 * kRgbaBytes + 3] = 0;
+    pixels[RgbaSize(16, 6) + RgbaSize(12, 1) + 3] = 0;
     EXPECT_EQ(CheckAlpha(pixels.data(), 16, 9), TextureFlag::kAlpha);
     EXPECT_EQ(CheckAlpha(nullptr, 0, 0), TextureFlag::kMasked);
 }

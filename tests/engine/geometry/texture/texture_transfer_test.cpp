@@ -44,7 +44,8 @@ protected:
     }
 
     static std::vector<float> Depths(const Texture& texture, int level = 0) {
-        std::vector<float> depths((texture.width >> level) * (texture.height >> level), -1);
+        std::vector<float> depths(
+            static_cast<std::size_t>(texture.width >> level) * (texture.height >> level), -1);
         glBindTexture(GL_TEXTURE_2D, texture.texture);
         glGetTexImage(GL_TEXTURE_2D, level, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
         return depths;
