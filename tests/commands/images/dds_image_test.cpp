@@ -95,7 +95,8 @@ TEST_F(DdsImageTest, TheDumpShowsEachFieldAndNullForALevelWithoutAFileBuffer) {
     const CapturedLog log;
     dds->DebugFields(0, 0);
     level->DebugFields(2, 0);
-    const auto fields = [](const std::string& indent, const auto& image, std::string buffer) {
+    const auto fields = [](const std::string& indent, const auto& image,
+                           const std::string& buffer) {
         return std::vector<std::string>{
             indent + " DDS instance: " + PointerString(image->instance),
             indent + " buffer: " + buffer,
