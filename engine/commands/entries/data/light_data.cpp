@@ -1,5 +1,7 @@
 #include "engine/commands/entries/data/light_data.h"
 
+#include <cstdint>
+
 #include "engine/commands/entries/data/member_table.h"
 #include "engine/core/scene/light.h"
 
@@ -10,8 +12,10 @@ using engine::Light;
 
 namespace {
 
-/// The type is a signed byte; the wrappers read every byte member as an unsigned one.
-std::uint8_t& TypeByte(Light& light) { return reinterpret_cast<std::uint8_t&>(light.light_type); }
+/// The engine keeps the type signed; the command layer reads and writes it as a byte.
+std::uint8_t& LightTypeByte(Light& light) {
+    return reinterpret_cast<std::uint8_t&>(light.light_type);
+}
 
 }  // namespace
 
@@ -24,7 +28,7 @@ MemberTable<Light> DescribeMembers() {
         {4, "gl_light", &Light::gl_light},
         {5, "light_list", &Light::light_list},
         {6, "cast_shadow", &Light::cast_shadow},
-        {7, "light_type", TypeByte},
+        {7, "light_type", LightTypeByte},
         {8, "Range", &Light::Range},
         {9, "red", &Light::red},
         {10, "green", &Light::green},
