@@ -172,6 +172,15 @@ TEST_F(MotionCommands, AnimationQueriesOfNothingAreZero) {
     EXPECT_EQ(NewAnimationKeys(bone), nullptr);
 }
 
+TEST_F(MotionCommands, AnEntityIsListedAsAnimatedOnceHoweverOftenItIsStarted) {
+    const auto mesh = CreateMesh();
+    AddAnimSeq(mesh, 4);
+    Animate(mesh, 1);
+    Animate(mesh, 2, 0.5f);
+    EXPECT_THAT(TEntity::animate_list.Snapshot(), testing::ElementsAre(mesh));
+    EXPECT_EQ(engine::Entity::animate_list.size(), 1u);
+}
+
 TEST_F(MotionCommands, SkinnedBarBendsThroughCommands) {
     // A bar from x = 0 to 2 whose right half a joint at x = 1 turns by a quarter.
     const auto bar = CreateMesh();
