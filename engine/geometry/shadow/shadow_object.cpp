@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <unordered_map>
+#include <numeric>
 #include <utility>
 
 #include "engine/core/base/flags.h"
@@ -63,6 +63,112 @@ Surface& SurfaceWithRoom(Mesh& mesh, int& index, int vertices) {
 
 /// Stored so that 0 and -0 give the same key.
 std::uint32_t KeyBits(float value) { return std::bit_cast<std::uint32_t>(value + 0.0f); }
+
+using PointBits = std::array<std::uint32_t, 3>;
+
+PointBits BitsOf(const Vector& point) {
+    return {KeyBits(point.x), KeyBits(point.y), KeyBits(point.z)};
+}
+
+Vector EdgeFrom(const ShadowTriangle& record, int edge) { return record.v[edge]; }
+Vector EdgeTo(const ShadowTriangle& record, int edge) { return record.v[(edge + 1) % 3]; }
+
+/// A hash of the edge between two corners that is the same whichever way the edge runs.
+std::uint32_t EdgeHash(PointBits low, PointBits high) {
+    if (high < low) std::swap(low, high);
+    std::uint64_t hash = 0;
+    for (const std::uint32_t bits : low) hash = (hash + bits) * 0x9E3779B97F4A7C15ull;
+    for (const std::uint32_t bits : high) hash = (hash + bits) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::uint32_t>(hash >> 32);
+}
+
+/// Edge e of record r is entry 3r + e. `order` holds every entry under its edge's hash, as
+/// hash << 32 | entry, sorted: the entries of one edge, either way round, sit together and in
+/// entry order. Two edges whose hashes meet share a run too, and are told apart by their corners.
+struct EdgeRuns {
+    std::vector<std::uint64_t> order;
+    std::vector<int> run_begin;  ///< By entry: where the run of its hash begins in `order`.
+
+    static std::uint32_t HashOf(std::uint64_t item) {
+        return static_cast<std::uint32_t>(item >> 32);
+    }
+    static int EntryOf(std::uint64_t item) { return static_cast<int>(item & 0xFFFFFFFFu); }
+};
+
+/// Sorts hash << 32 | entry items by their hashes, in passes of 11 bits from the lowest: each pass
+/// keeps the order of the one before, so the entries of a hash stay in entry order, and the cost
+/// grows in step with the items.
+void SortByHash(std::vector<std::uint64_t>& items) {
+    constexpr int kDigitBits = 11;
+    constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
+    std::vector<std::uint64_t> sorted(items.size());
+    for (int shift = 32; shift < 64; shift += kDigitBits) {
+        const auto digit_of = [shift](std::uint64_t item) { return (item >> shift) & kDigitMask; };
+        std::array<std::size_t, kDigitMask + 2> starts{};
+        for (const std::uint64_t item : items) ++starts[digit_of(item) + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (const std::uint64_t item : items) sorted[starts[digit_of(item)]++] = item;
+        items.swap(sorted);
+    }
+}
+
+EdgeRuns SortEdges(const std::vector<ShadowTriangle>& records) {
+    EdgeRuns runs;
+    runs.order.reserve(3 * records.size());
+    std::uint64_t entry = 0;
+    for (const ShadowTriangle& record : records) {
+        const std::array<PointBits, 3> corners{BitsOf(record.v[0]), BitsOf(record.v[1]),
+                                               BitsOf(record.v[2])};
+        for (int edge = 0; edge < 3; ++edge, ++entry) {
+            const std::uint64_t hash = EdgeHash(corners[edge], corners[(edge + 1) % 3]);
+            runs.order.push_back(hash << 32 | entry);
+        }
+    }
+    SortByHash(runs.order);
+    runs.run_begin.resize(runs.order.size());
+    std::size_t begin = 0;
+    for (std::size_t at = 0; at < runs.order.size(); ++at) {
+        if (EdgeRuns::HashOf(runs.order[at]) != EdgeRuns::HashOf(runs.order[begin])) begin = at;
+        runs.run_begin[EdgeRuns::EntryOf(runs.order[at])] = static_cast<int>(begin);
+    }
+    return runs;
+}
+
+/// The entries of records after `a` that lie on a free edge of `record` (record `a`), once each
+/// and in entry order.
+void GatherLaterEntries(const EdgeRuns& runs, const ShadowTriangle& record, int a,
+                        std::vector<int>& candidates) {
+    candidates.clear();
+    for (int edge = 0; edge < 3; ++edge) {
+        if (record.nb_index[edge] != ShadowTriangle::kNone) continue;
+        const auto begin = static_cast<std::size_t>(runs.run_begin[3 * a + edge]);
+        const std::uint32_t hash = EdgeRuns::HashOf(runs.order[begin]);
+        for (std::size_t at = begin;
+             at < runs.order.size() && EdgeRuns::HashOf(runs.order[at]) == hash; ++at) {
+            const int entry = EdgeRuns::EntryOf(runs.order[at]);
+            if (entry / 3 > a) candidates.push_back(entry);
+        }
+    }
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+}
+
+/// Links the edge of `entry`, if free, to the first free edge of record `a` that runs the other
+/// way.
+void LinkAcross(std::vector<ShadowTriangle>& records, int a, int entry) {
+    ShadowTriangle& first = records[a];
+    ShadowTriangle& second = records[entry / 3];
+    const int m = entry % 3;
+    if (second.nb_index[m] != ShadowTriangle::kNone) return;
+    for (int k = 0; k < 3; ++k) {
+        if (first.nb_index[k] == ShadowTriangle::kNone && EdgeFrom(first, k) == EdgeTo(second, m) &&
+            EdgeTo(first, k) == EdgeFrom(second, m)) {
+            first.nb_index[k] = entry / 3;
+            second.nb_index[m] = a;
+            return;
+        }
+    }
+}
 
 }  // namespace
 
@@ -130,6 +236,10 @@ void ShadowObject::Init() {
     triangles.clear();
     if (Mesh* const mesh = Parent) {
         const auto surfaces = mesh->EditableSurfaces();
+        std::size_t count = 0;
+        for (const auto& surface : surfaces)
+            count += static_cast<std::size_t>(surface->StoredTriangles());
+        triangles.reserve(count);
         for (std::size_t index = 0; index < surfaces.size(); ++index) {
             const Surface& surface = *surfaces[index];
             for (int tri = 0; tri < surface.StoredTriangles(); ++tri) {
@@ -148,70 +258,14 @@ void ShadowObject::Init() {
 }
 
 void ShadowObject::FindNeighbours() {
-    // Every directed edge, found by its two corners. Links are made as a search over all pairs
-    // of records would make them: for each record a, the later records b in order, and for each
-    // free edge of b the first free edge of a that runs the other way.
-    struct EdgeKey {
-        std::array<std::uint32_t, 6> bits;
-        bool operator==(const EdgeKey&) const = default;
-    };
-    struct EdgeHash {
-        std::size_t operator()(const EdgeKey& key) const {
-            std::size_t hash = 0;
-            for (const std::uint32_t bits : key.bits) hash = hash * 0x9E3779B97F4A7C15ull + bits;
-            return hash ^ (hash >> 29);
-        }
-    };
-    const auto key_of = [](const Vector& from, const Vector& to) {
-        return EdgeKey{{KeyBits(from.x), KeyBits(from.y), KeyBits(from.z), KeyBits(to.x),
-                        KeyBits(to.y), KeyBits(to.z)}};
-    };
-    const auto from_of = [](const ShadowTriangle& record, int edge) { return record.v[edge]; };
-    const auto to_of = [](const ShadowTriangle& record, int edge) {
-        return record.v[(edge + 1) % 3];
-    };
-
-    // Edge e of record r is entry 3r + e; the entries of one key are chained in that order.
-    const int entries = 3 * CountRecords();
-    std::vector<int> next(entries, ShadowTriangle::kNone);
-    std::unordered_map<EdgeKey, std::pair<int, int>, EdgeHash> chains;  // First and last entry.
-    chains.reserve(entries);
-    for (int entry = 0; entry < entries; ++entry) {
-        const ShadowTriangle& record = triangles[entry / 3];
-        const auto [place, added] = chains.try_emplace(
-            key_of(from_of(record, entry % 3), to_of(record, entry % 3)), entry, entry);
-        if (!added) place->second.second = next[place->second.second] = entry;
-    }
-
+    // Links are made as a search over all pairs of records would make them: for each record a,
+    // the later records b in order, and for each free edge of b the first free edge of a that runs
+    // the other way. Only the entries that share an edge with a are visited.
+    const EdgeRuns runs = SortEdges(triangles);
     std::vector<int> candidates;
     for (int a = 0; a < CountRecords(); ++a) {
-        ShadowTriangle& first = triangles[a];
-        candidates.clear();
-        for (int edge = 0; edge < 3; ++edge) {
-            if (first.nb_index[edge] != ShadowTriangle::kNone) continue;
-            const auto chain = chains.find(key_of(to_of(first, edge), from_of(first, edge)));
-            if (chain == chains.end()) continue;
-            for (int entry = chain->second.first; entry != ShadowTriangle::kNone;
-                 entry = next[entry]) {
-                if (entry / 3 > a) candidates.push_back(entry);
-            }
-        }
-        std::sort(candidates.begin(), candidates.end());
-        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-        for (const int entry : candidates) {
-            ShadowTriangle& second = triangles[entry / 3];
-            const int m = entry % 3;
-            if (second.nb_index[m] != ShadowTriangle::kNone) continue;
-            for (int k = 0; k < 3; ++k) {
-                if (first.nb_index[k] == ShadowTriangle::kNone &&
-                    from_of(first, k) == to_of(second, m) &&
-                    to_of(first, k) == from_of(second, m)) {
-                    first.nb_index[k] = entry / 3;
-                    second.nb_index[m] = a;
-                    break;
-                }
-            }
-        }
+        GatherLaterEntries(runs, triangles[a], a, candidates);
+        for (const int entry : candidates) LinkAcross(triangles, a, entry);
     }
 }
 
