@@ -82,19 +82,6 @@ std::uint32_t EdgeHash(PointBits low, PointBits high) {
     return static_cast<std::uint32_t>(hash >> 32);
 }
 
-/// Edge e of record r is entry 3r + e. `order` holds every entry under its edge's hash, as
-/// hash << 32 | entry, sorted: the entries of one edge, either way round, sit together and in
-/// entry order. Two edges whose hashes meet share a run too, and are told apart by their corners.
-struct EdgeRuns {
-    std::vector<std::uint64_t> order;
-    std::vector<int> run_begin;  ///< By entry: where the run of its hash begins in `order`.
-
-    static std::uint32_t HashOf(std::uint64_t item) {
-        return static_cast<std::uint32_t>(item >> 32);
-    }
-    static int EntryOf(std::uint64_t item) { return static_cast<int>(item & 0xFFFFFFFFu); }
-};
-
 /// Sorts hash << 32 | entry items by their hashes, in passes of 11 bits from the lowest: each pass
 /// keeps the order of the one before, so the entries of a hash stay in entry order, and the cost
 /// grows in step with the items.
@@ -112,42 +99,87 @@ void SortByHash(std::vector<std::uint64_t>& items) {
     }
 }
 
-EdgeRuns SortEdges(const std::vector<ShadowTriangle>& records) {
-    EdgeRuns runs;
-    runs.order.reserve(3 * records.size());
-    std::uint64_t entry = 0;
-    for (const ShadowTriangle& record : records) {
-        const std::array<PointBits, 3> corners{BitsOf(record.v[0]), BitsOf(record.v[1]),
-                                               BitsOf(record.v[2])};
-        for (int edge = 0; edge < 3; ++edge, ++entry) {
-            const std::uint64_t hash = EdgeHash(corners[edge], corners[(edge + 1) % 3]);
-            runs.order.push_back(hash << 32 | entry);
+/// The edges of a caster's records, grouped by a hash of their corners that is the same either
+/// way round. Edge e of record r is entry 3r + e. Two edges whose hashes meet share a group too,
+/// and are told apart by their corners.
+class EdgeGroups {
+public:
+    explicit EdgeGroups(const std::vector<ShadowTriangle>& records) {
+        order_.reserve(3 * records.size());
+        std::uint64_t entry = 0;
+        for (const ShadowTriangle& record : records) {
+            const std::array<PointBits, 3> corners{BitsOf(record.v[0]), BitsOf(record.v[1]),
+                                                   BitsOf(record.v[2])};
+            for (int edge = 0; edge < 3; ++edge, ++entry) {
+                const std::uint64_t hash = EdgeHash(corners[edge], corners[(edge + 1) % 3]);
+                order_.push_back(hash << 32 | entry);
+            }
+        }
+        SortByHash(order_);
+        FindMates();
+    }
+
+    /// Calls `visit` with every other entry in the group of `entry`, in entry order.
+    template <typename Visit>
+    void ForEachOther(int entry, Visit visit) const {
+        const int mate = mates_[entry];
+        if (mate >= 0) {
+            visit(mate);
+            return;
+        }
+        if (mate == kAlone) return;
+        const auto begin = static_cast<std::size_t>(-(mate + 2));
+        const std::uint32_t hash = HashOf(order_[begin]);
+        for (std::size_t at = begin; at < order_.size() && HashOf(order_[at]) == hash; ++at) {
+            if (EntryOf(order_[at]) != entry) visit(EntryOf(order_[at]));
         }
     }
-    SortByHash(runs.order);
-    runs.run_begin.resize(runs.order.size());
-    std::size_t begin = 0;
-    for (std::size_t at = 0; at < runs.order.size(); ++at) {
-        if (EdgeRuns::HashOf(runs.order[at]) != EdgeRuns::HashOf(runs.order[begin])) begin = at;
-        runs.run_begin[EdgeRuns::EntryOf(runs.order[at])] = static_cast<int>(begin);
-    }
-    return runs;
-}
 
-/// The entries of records after `a` that lie on a free edge of `record` (record `a`), once each
-/// and in entry order.
-void GatherLaterEntries(const EdgeRuns& runs, const ShadowTriangle& record, int a,
+private:
+    static constexpr int kAlone = -1;
+
+    static std::uint32_t HashOf(std::uint64_t item) {
+        return static_cast<std::uint32_t>(item >> 32);
+    }
+    static int EntryOf(std::uint64_t item) { return static_cast<int>(item & 0xFFFFFFFFu); }
+
+    /// Most edges are shared by two records at most, so the other entry of a pair is kept by
+    /// entry, which spares a visit to `order_`. A larger group is found there from its start.
+    void FindMates() {
+        mates_.resize(order_.size());
+        for (std::size_t begin = 0, end = 0; begin < order_.size(); begin = end) {
+            while (end < order_.size() && HashOf(order_[end]) == HashOf(order_[begin])) ++end;
+            const int first = EntryOf(order_[begin]);
+            if (end - begin == 1) {
+                mates_[first] = kAlone;
+            } else if (end - begin == 2) {
+                const int second = EntryOf(order_[begin + 1]);
+                mates_[first] = second;
+                mates_[second] = first;
+            } else {
+                for (std::size_t at = begin; at < end; ++at) {
+                    mates_[EntryOf(order_[at])] = -static_cast<int>(begin) - 2;
+                }
+            }
+        }
+    }
+
+    /// hash << 32 | entry, sorted: the entries of a group sit together and in entry order.
+    std::vector<std::uint64_t> order_;
+    /// By entry: the other entry of a pair, `kAlone`, or -2 - where a larger group begins.
+    std::vector<int> mates_;
+};
+
+/// The entries of records after `a` that share an edge with a free edge of `record` (record `a`),
+/// once each and in entry order.
+void GatherLaterEntries(const EdgeGroups& groups, const ShadowTriangle& record, int a,
                         std::vector<int>& candidates) {
     candidates.clear();
     for (int edge = 0; edge < 3; ++edge) {
         if (record.nb_index[edge] != ShadowTriangle::kNone) continue;
-        const auto begin = static_cast<std::size_t>(runs.run_begin[3 * a + edge]);
-        const std::uint32_t hash = EdgeRuns::HashOf(runs.order[begin]);
-        for (std::size_t at = begin;
-             at < runs.order.size() && EdgeRuns::HashOf(runs.order[at]) == hash; ++at) {
-            const int entry = EdgeRuns::EntryOf(runs.order[at]);
+        groups.ForEachOther(3 * a + edge, [&](int entry) {
             if (entry / 3 > a) candidates.push_back(entry);
-        }
+        });
     }
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
@@ -261,10 +293,10 @@ void ShadowObject::FindNeighbours() {
     // Links are made as a search over all pairs of records would make them: for each record a,
     // the later records b in order, and for each free edge of b the first free edge of a that runs
     // the other way. Only the entries that share an edge with a are visited.
-    const EdgeRuns runs = SortEdges(triangles);
+    const EdgeGroups groups(triangles);
     std::vector<int> candidates;
     for (int a = 0; a < CountRecords(); ++a) {
-        GatherLaterEntries(runs, triangles[a], a, candidates);
+        GatherLaterEntries(groups, triangles[a], a, candidates);
         for (const int entry : candidates) LinkAcross(triangles, a, entry);
     }
 }
