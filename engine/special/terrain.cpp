@@ -295,9 +295,10 @@ void Terrain::OutputTriangle(const Corner& p, const Corner& q, const Corner& r) 
 // ---- Collisions ----
 
 const MeshCollider* Terrain::CollisionTree(const TreeQuery& query) {
-    if (!query.wants_polygons) return nullptr;
+    // Every query builds the tree near it, also one that tests the terrain as a sphere or box: an
+    // octree shows its meshes near the query there.
     TreeCheck(query);
-    return col_tree.get();
+    return query.wants_polygons ? col_tree.get() : nullptr;
 }
 
 void Terrain::TreeCheck(const TreeQuery& query) {

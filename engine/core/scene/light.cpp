@@ -4,6 +4,7 @@
 
 #include "engine/core/base/color.h"
 #include "engine/core/base/flags.h"
+#include "engine/core/gl/context.h"
 #include "engine/core/gl/gl.h"
 #include "engine/core/world/global3d.h"
 
@@ -31,13 +32,16 @@ Light* Light::CreateLight(int type, Entity* parent) {
     const auto kind = static_cast<std::int8_t>(type);
     light->cast_shadow = type >= 1;
     light->light_type = type >= 1 ? kind : static_cast<std::int8_t>(-kind);
+    light->PrepareGlLight();
     light->EnterScene("Light", parent);
     return light;
 }
 
 Entity* Light::Duplicate() {
     Light* copy = Enlist();
-    if (copy) static_cast<LightSettings&>(*copy) = *this;
+    if (!copy) return nullptr;
+    static_cast<LightSettings&>(*copy) = *this;
+    copy->PrepareGlLight();
     return copy;
 }
 
@@ -51,8 +55,19 @@ Light* Light::Enlist() {
 }
 
 Light::~Light() {
+    // The lights left switch theirs on again at their next update.
+    if (gl::HasContext()) {
+        for (int i = 0; i < std::min(no_lights, kGlLights); ++i) glDisable(gl_light[i]);
+    }
     --no_lights;
     Global3D::fx1 = Global3D::kUnknownState;
+}
+
+void Light::PrepareGlLight() const {
+    if (!gl::HasContext()) return;
+    const GLenum light = gl_light[gl_index_];
+    glEnable(light);
+    LoadOwnParameters(light);
 }
 
 void Light::LightColor(float r, float g, float b) {
@@ -82,14 +97,19 @@ void Light::Update() {
 
 void Light::LoadParameters(unsigned light) const {
     const bool local = light_type > Bits(LightType::kDirectional);
-    const bool spot = Is(light_type, LightType::kSpot);
     const float color[] = {red, green, blue, 1};
     glLightfv(light, GL_POSITION, local ? kOrigin : kFromBehind);
     glLightfv(light, GL_DIFFUSE, color);
+    glLightfv(light, GL_SPOT_DIRECTION, kForward);
+    LoadOwnParameters(light);
+}
+
+void Light::LoadOwnParameters(unsigned light) const {
+    const bool local = light_type > Bits(LightType::kDirectional);
+    const bool spot = Is(light_type, LightType::kSpot);
     glLightfv(light, GL_SPECULAR, kWhite);
     glLightf(light, GL_CONSTANT_ATTENUATION, local ? 0 : 1);
     glLightf(light, GL_LINEAR_ATTENUATION, local ? std::max(0.0f, Range) : 0);
-    glLightfv(light, GL_SPOT_DIRECTION, kForward);
     glLightf(light, GL_SPOT_EXPONENT, spot ? kSpotExponent : 0);
     // GL knows no cone between a half space and the whole.
     const bool cone = spot && outer_ang <= kWidestCutoff;

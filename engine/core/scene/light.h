@@ -61,7 +61,13 @@ private:
     /// A new light in `light_list`; null at the limit.
     static Light* Enlist();
 
+    /// Switches on the GL light that the new light takes and gives it the settings that do not
+    /// depend on the view.
+    void PrepareGlLight() const;
+    /// Under the view that GL holds.
     void LoadParameters(unsigned light) const;
+    /// Those that the view does not change.
+    void LoadOwnParameters(unsigned light) const;
 
     int gl_index_ = 0;  ///< Into `gl_light`, as of the last `Update`.
 };

@@ -104,6 +104,22 @@ TEST_F(OcTrees, ForgetWhatAPickShowedBeforeTheyDraw) {
     EXPECT_THAT(Listed(), UnorderedElementsAre(coarse));
 }
 
+TEST_F(OcTrees, ShowTheMeshesNearAPickThatTestsTheTreeAsASphereOrBox) {
+    // The tree itself is tested as a sphere that the line passes by, but it still shows the
+    // meshes near the line, so that the mesh behind it in the pick list can be hit.
+    OcTree* const tree = OcTree::CreateOcTree(10, 10, 10);
+    for (const int mode : {1, 3}) {
+        tree->EntityPickMode(mode);
+        Mesh* const fine = CubeAt({7.5f, 7.5f, 7.5f}, 0.5f);
+        fine->EntityPickMode(2);
+        tree->OctreeMesh(fine, 2, 5, 5, 5, 0, 100);
+        ASSERT_EQ(fine->hide, 1);
+        EXPECT_EQ(Pick::LinePick(7.5f, 7.5f, -20, 0, 0, 40), fine) << "pick mode " << mode;
+        EXPECT_EQ(fine->hide, 0);
+        fine->FreeEntity();
+    }
+}
+
 TEST_F(OcTrees, DrawABlockAsTheMeshWouldLookInItsBox) {
     Mesh* const alone = CubeAt({0, 0, 6});
     alone->EntityColor(250, 120, 0);

@@ -110,6 +110,15 @@ TEST_F(CollisionUpdate, PassesOverTheHiddenTheFlatAndTheSourceItself) {
     EXPECT_EQ(Drop(), -5);
 }
 
+TEST_F(CollisionUpdate, SweepsACopyFromWhereItWasMade) {
+    Put(slab, {0, -3, 0});
+    Put(ball, {0, -6, 0})->RememberPosition();
+    Entity* const copy = ball->CopyEntity();
+    Collision::UpdateCollisions();
+    EXPECT_EQ(copy->EntityY(1), -6);  // Not stopped on the slab between it and the origin.
+    EXPECT_EQ(copy->CountCollisions(), 0);
+}
+
 TEST_F(CollisionUpdate, RestsAnEllipsoidOnItsVerticalRadius) {
     ball->EntityRadius(1, 2);
     EXPECT_NEAR(Drop(), 2, 0.003f);

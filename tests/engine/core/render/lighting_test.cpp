@@ -1,3 +1,6 @@
+#include <array>
+
+#include "engine/core/gl/gl.h"
 #include "engine/core/scene/light.h"
 #include "tests/engine/scene_test.h"
 
@@ -77,6 +80,29 @@ TEST_F(LightingTest, LightInheritsNothingFromAFreedOne) {
     RenderWorld();
     spot->FreeEntity();
     EXPECT_THAT(RenderMiddle(), IsColor(0, 100, 0));
+}
+
+TEST_F(LightingTest, ANewLightTakesItsGlLightAtOnceAndAFreedOneLeavesThemOff) {
+    const auto parameter = [](GLenum light, GLenum name) {
+        std::array<float, 4> values{};
+        glGetLightfv(light, name, values.data());
+        return values;
+    };
+    AddLight(LightType::kDirectional);
+    Light* const spot = AddLight(LightType::kSpot);
+    Light* const copy = static_cast<Light*>(spot->CopyEntity());
+    for (const GLenum light : {GL_LIGHT1, GL_LIGHT2}) {
+        SCOPED_TRACE(light);
+        EXPECT_TRUE(glIsEnabled(light));
+        EXPECT_THAT(parameter(light, GL_SPECULAR), testing::ElementsAre(1, 1, 1, 1));
+        EXPECT_EQ(parameter(light, GL_CONSTANT_ATTENUATION)[0], 0);
+        EXPECT_EQ(parameter(light, GL_SPOT_EXPONENT)[0], 10);
+    }
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT3));
+
+    copy->FreeEntity();
+    for (const GLenum light : {GL_LIGHT0, GL_LIGHT1, GL_LIGHT2}) EXPECT_FALSE(glIsEnabled(light));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(LightingTest, OnlyShownLightsComeBackAfterAFullBrightMesh) {
