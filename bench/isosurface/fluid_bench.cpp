@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/core/gl/context.h"
+#include "bench/engine_window.h"
 #include "engine/core/gl/gl.h"
 #include "engine/core/render/world_render.h"
 #include "engine/core/scene/camera.h"
@@ -22,11 +22,10 @@ namespace {
 
 /// A window and a camera that looks at a cluster of blobs from a few units away.
 class Stage {
+    EngineWindow window_;
+
 public:
     Stage() {
-        platform::OpenGraphics({.width = Global3D::width, .height = Global3D::height});
-        gl::BeginContext();
-        GraphicsInit3D();
         Camera* const camera = Camera::CreateCamera();
         camera->CameraRange(0.5f, 500);
         Light::CreateLight();
@@ -37,12 +36,6 @@ public:
             Blob::CreateBlob(fluid_, 0.6f + 0.1f * static_cast<float>(n))
                 ->PositionEntity(2 * std::cos(turn), std::sin(turn * 2), 12 + 2 * std::sin(turn));
         }
-    }
-
-    ~Stage() {
-        Entity::store.Clear();
-        gl::EndContext();
-        platform::CloseGraphics();
     }
 
     Stage(const Stage&) = delete;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/gl/context.h"
+#include "bench/engine_window.h"
 #include "engine/core/gl/gl.h"
 #include "engine/core/render/world_render.h"
 #include "engine/core/scene/camera.h"
@@ -27,21 +27,14 @@ constexpr int kCubeTriangles = 12;
 
 /// A window with a camera, a light and a hidden cube to copy.
 class Stage {
+    EngineWindow window_;
+
 public:
     Stage() {
-        platform::OpenGraphics({.width = Global3D::width, .height = Global3D::height});
-        gl::BeginContext();
-        GraphicsInit3D();
         Camera::CreateCamera()->PositionEntity(0, 0, -kCameraDistance);
         Light::CreateLight();
         original_ = Mesh::CreateCube();
         original_->HideEntity();
-    }
-
-    ~Stage() {
-        Entity::store.Clear();
-        gl::EndContext();
-        platform::CloseGraphics();
     }
 
     /// A square of cubes that fills the same part of the view whatever their number.

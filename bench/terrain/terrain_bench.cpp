@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "engine/core/gl/context.h"
+#include "bench/engine_window.h"
 #include "engine/core/gl/gl.h"
 #include "engine/core/render/world_render.h"
 #include "engine/core/scene/camera.h"
@@ -33,22 +33,15 @@ float Land(float x, float z) {
 
 /// A window with a camera that looks across a terrain from above one corner.
 class Stage {
+    EngineWindow window_;
+
 public:
     Stage() {
-        platform::OpenGraphics({.width = Global3D::width, .height = Global3D::height});
-        gl::BeginContext();
-        GraphicsInit3D();
         camera_ = Camera::CreateCamera();
         camera_->CameraRange(1, 20000);
         camera_->PositionEntity(kWorldSize * 0.2f, 60, -kWorldSize * 0.2f);
         camera_->RotateEntity(15, -135, 0);
         Light::CreateLight();
-    }
-
-    ~Stage() {
-        Entity::store.Clear();
-        gl::EndContext();
-        platform::CloseGraphics();
     }
 
     static Terrain* Build(int grid) {

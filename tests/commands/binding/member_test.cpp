@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "engine/commands/entries/data/math_data.h"
+#include "engine/commands/entries/data/surface_data.h"
+#include "engine/commands/entries/matrix_entries.h"
+#include "engine/commands/entries/quaternion_entries.h"
 #include "engine/core/scene/camera.h"
 #include "engine/core/scene/light.h"
+#include "engine/geometry/mesh/surface.h"
 #include "tests/commands/command_test.h"
 
 namespace lumora::test {
@@ -68,6 +73,47 @@ TEST_F(Members, AnItemEntryAdvancesItsCursorEvenPastTheEnd) {
     EXPECT_EQ(cursor, 7);
     EXPECT_EQ(EntityListItemEntry(class_id::kEntity, 6, &cursor, nullptr), nullptr);  // No list.
     EXPECT_EQ(cursor, 7);
+}
+
+TEST_F(Members, StaticsAndValueRecordsKeepTheirIds) {
+    // Of all the statics, only the shadows' top caps are a byte.
+    int byte_statics = 0;
+    for (const int class_id : {1, 5, 6, 9, 12, 21, 25, 35, 46, 51, 52}) {
+        for (int id = -1; id <= 80; ++id) byte_statics += !StaticByteEntry(class_id, id).empty();
+    }
+    EXPECT_EQ(byte_statics, 1);
+    EXPECT_FALSE(StaticByteEntry(class_id::kShadowObject, 10).empty());
+    EXPECT_EQ(StaticFloatEntry(class_id::kTerrain, 12)[0], 100);
+
+    CreateBrush();
+    EXPECT_EQ(ListCountEntry(class_id::kBrush, 12), 1);
+    EXPECT_EQ(ListCountEntry(class_id::kBrush, 1), 0);  // `no_texs`, not a registry.
+
+    const auto quaternion = NewQuaternionEntry();
+    EXPECT_EQ(QuaternionFloatEntry(quaternion.get(), 4).data(), &quaternion->w);
+    const auto matrix = NewMatrixEntry();
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(matrix->grid[i], i % 5 == 0 ? 1 : 0) << i;
+}
+
+TEST_F(Members, ArrayEntriesResizeOnlyTheArraysTheyName) {
+    const auto mesh = CreateMesh();
+    const auto surface = CreateSurface(mesh);
+    AddVertex(surface, 1, 2, 3);
+    AddTriangle(surface, 0, 0, 0);
+    engine::Surface* const engine_surface = surface->instance;
+    const std::vector<std::uint16_t> triangles = engine_surface->tris;
+    const std::size_t coords_size = engine_surface->vert_coords.size();
+
+    EXPECT_EQ(SurfaceFloatArrayResizeEntry(engine_surface, 8, 10), nullptr);  // The short array.
+    EXPECT_EQ(SurfaceIntArrayResizeEntry(engine_surface, 3, 10), nullptr);    // A float array.
+    EXPECT_EQ(engine_surface->tris, triangles);
+    EXPECT_EQ(engine_surface->vert_coords.size(), coords_size);
+
+    // Shrinking keeps the first elements; growing appends zeros. z is stored negated.
+    SurfaceFloatArrayResizeEntry(engine_surface, 3, 3);
+    float* const coords = SurfaceFloatArrayResizeEntry(engine_surface, 3, 6);
+    EXPECT_EQ(coords, engine_surface->vert_coords.data());
+    EXPECT_THAT(engine_surface->vert_coords, testing::ElementsAre(1, 2, -3, 0, 0, 0));
 }
 
 using MemberWrites = CommandTest;

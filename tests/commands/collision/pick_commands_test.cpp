@@ -75,6 +75,15 @@ TEST_F(PickCommands, ReportThroughCommandsAndFieldsAlike) {
     EXPECT_EQ(PickedSurface(), GetSurface(slope, 1));
 }
 
+TEST_F(PickCommands, ACopyIsListedAsPickableOnceOrNotAtAll) {
+    const auto pickable = CreatePivot();
+    EntityPickMode(pickable, kByPolygons);
+    const auto plain = CreatePivot();
+    const auto copy = CopyEntity(pickable);
+    CopyEntity(plain);
+    EXPECT_THAT(TPick::ent_list.Snapshot(), ElementsAre(pickable, copy));
+}
+
 TEST_F(PickCommands, AnEntityWithoutAWrapperBlocksTheViewButIsReportedAsNull) {
     const auto holder = CreatePivot();
     const auto cube = CreateCube(holder);

@@ -172,6 +172,15 @@ TEST_F(MotionCommands, AnimationQueriesOfNothingAreZero) {
     EXPECT_EQ(NewAnimationKeys(bone), nullptr);
 }
 
+TEST_F(MotionCommands, AnEntityIsListedAsAnimatedOnceHoweverOftenItIsStarted) {
+    const auto mesh = CreateMesh();
+    AddAnimSeq(mesh, 4);
+    Animate(mesh, 1);
+    Animate(mesh, 2, 0.5f);
+    EXPECT_THAT(TEntity::animate_list.Snapshot(), testing::ElementsAre(mesh));
+    EXPECT_EQ(engine::Entity::animate_list.size(), 1u);
+}
+
 TEST_F(MotionCommands, SkinnedBarBendsThroughCommands) {
     // A bar from x = 0 to 2 whose right half a joint at x = 1 turns by a quarter.
     const auto bar = CreateMesh();
@@ -189,6 +198,17 @@ TEST_F(MotionCommands, SkinnedBarBendsThroughCommands) {
     RotateEntity(joint, 0, 0, 90);
     SetAnimKey(bar, 10);
     Animate(bar, 3, 5);
+
+    // Freeing a bone releases only its wrappers: the bone goes on moving the skin.
+    engine::Entity* const joint_bone = joint->instance;
+    const std::shared_ptr<TMatPtr> joint_pose = joint->tform_mat;
+    const std::shared_ptr<TAnimationKeys> joint_keys = joint->keys;
+    FreeEntity(joint);
+    EXPECT_EQ(TEntity::GetObject(joint_bone), nullptr);
+    EXPECT_EQ(joint_pose->instance, nullptr);
+    EXPECT_EQ(joint_keys->instance, nullptr);
+    EXPECT_EQ(GetChild(root, 1), nullptr);
+    EXPECT_EQ(CountChildren(root), 1);
 
     const auto posed = bar->anim_surf_list.Snapshot().at(0);
     const auto at = [&](int vertex) {

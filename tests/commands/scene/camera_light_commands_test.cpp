@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "tests/commands/command_test.h"
 
 namespace lumora::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
 using CameraCommands = CommandTest;
 using LightCommands = CommandTest;
 
@@ -37,10 +41,39 @@ TEST_F(CameraCommands, OnlyListedCamerasRender) {
     EXPECT_THAT(TCamera::cam_list.Snapshot(), ElementsAre(camera, second));
 }
 
+TEST_F(CameraCommands, GlFogFollowsTheWorldSwitchNotTheCameraMode) {
+    CameraFogMode(camera, 1);
+    CameraFogRange(camera, 2, 30);
+    CameraFogColor(camera, 255, 0, 51);
+
+    *TGlobal3D::fog_enabled = 0;
+    glEnable(GL_FOG);
+    camera->UpdateFog();
+    EXPECT_FALSE(glIsEnabled(GL_FOG));
+
+    *TGlobal3D::fog_enabled = 1;
+    CameraFogMode(camera, 0);
+    camera->UpdateFog();
+    EXPECT_TRUE(glIsEnabled(GL_FOG));
+    GLint mode = 0;
+    glGetIntegerv(GL_FOG_MODE, &mode);
+    EXPECT_EQ(mode, GL_LINEAR);
+    std::array<float, 2> range{};
+    glGetFloatv(GL_FOG_START, &range[0]);
+    glGetFloatv(GL_FOG_END, &range[1]);
+    EXPECT_THAT(range, ElementsAre(2, 30));
+    std::array<float, 4> color{};
+    glGetFloatv(GL_FOG_COLOR, color.data());
+    EXPECT_THAT(color, Pointwise(FloatNear(1e-6f), {1.0f, 0.0f, 0.2f, 1.0f}));
+}
+
 TEST_F(LightCommands, ThereIsNoNinthLight) {
-    for (int i = 0; i < 8; ++i) ASSERT_TRUE(CreateLight());
+    std::shared_ptr<TLight> light;
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(light = CreateLight());
     EXPECT_EQ(CreateLight(), nullptr);
+    EXPECT_EQ(CopyEntity(light), nullptr);
     EXPECT_EQ(TLight::light_list.size(), 8);
+    EXPECT_EQ(*TLight::no_lights, 8);
 }
 
 TEST_F(LightCommands, ValuesGoFromGlToTheTablesAndBack) {
