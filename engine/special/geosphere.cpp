@@ -41,6 +41,9 @@ Vector UnitDirection(float gx, float gz, float hsize) {
     return length > 0 ? direction / length : Vector{0, 1, 0};
 }
 
+float AsFloat(int value) { return static_cast<float>(value); }
+float Squared(float value) { return value * value; }
+
 }  // namespace
 
 // ---- Creation ----
@@ -58,8 +61,10 @@ Geosphere* Geosphere::CreateGeosphere(int grid_size, Entity* parent) {
     sphere->Register(parent, /*in_entity_list=*/false);
     if (grid_size / 2 > 0) {
         sphere->vsize = kDefaultHeightScale;
-        sphere->size = static_cast<float>(grid_size / 2);
-        sphere->hsize = static_cast<float>(grid_size / 4);
+        // The grid's points lie at whole numbers, so both sizes are whole.
+        const int half = grid_size / 2, quarter = grid_size / 4;
+        sphere->size = static_cast<float>(half);
+        sphere->hsize = static_cast<float>(quarter);
         const std::size_t points = static_cast<std::size_t>(grid_size + 1) * (grid_size + 1);
         sphere->HeightMap.assign(points, 0);
         sphere->NormalsMap.assign(kRecordFloats * points, 0);
@@ -73,8 +78,9 @@ void Geosphere::FillTexCoords() {
     // Until a height map says otherwise, each point faces straight out.
     for (int x = 0; x <= side; ++x) {
         for (int z = 0; z <= side; ++z) {
-            const Vector out = UnitDirection(static_cast<float>(x), static_cast<float>(z), hsize);
-            float* const record = &NormalsMap[kRecordFloats * RecordIndex(x, z)];
+            const float gx = static_cast<float>(x), gz = static_cast<float>(z);
+            const Vector out = UnitDirection(gx, gz, hsize);
+            float* const record = &NormalsMap[std::size_t{kRecordFloats} * RecordIndex(gx, gz)];
             record[0] = out.x, record[1] = out.y, record[2] = out.z;
         }
     }
@@ -88,7 +94,7 @@ void Geosphere::FillTexCoords() {
             for (const Point* point : {&r, &q, &p}) {
                 const Vector& unit = point->position;
                 float* const record =
-                    &NormalsMap[kRecordFloats * RecordIndex(point->gx, point->gz)];
+                    &NormalsMap[std::size_t{kRecordFloats} * RecordIndex(point->gx, point->gz)];
                 record[3] = static_cast<float>(
                     (std::atan2(static_cast<double>(unit.z), -static_cast<double>(unit.x)) *
                          kInversePi -
@@ -147,13 +153,15 @@ Geosphere* Geosphere::LoadGeosphere(const std::string& file, Entity* parent) {
     for (int x = 0; x <= side; ++x) {
         for (int z = 0; z < side; ++z) {
             const int slot = x * side + z;
-            float* const record = &sphere->NormalsMap[kRecordFloats * slot];
+            float* const record = &sphere->NormalsMap[std::size_t{kRecordFloats} * slot];
             // The latitude counts down from the north pole.
             const float from_north = sphere->size / 2 - record[4];
             // Slot 0 holds the south pole's height, whatever its record says.
             const int row =
                 slot == 0 ? h - 1
-                          : std::clamp(static_cast<int>(from_north * h / sphere->size), 0, h - 1);
+                          : std::clamp(
+                                static_cast<int>(from_north * static_cast<float>(h) / sphere->size),
+                                0, h - 1);
             const int column = ((static_cast<int>(2 * record[3]) % w) + w) % w;
             const std::size_t p = static_cast<std::size_t>(row) * w + column;
             sphere->HeightMap[slot] = static_cast<float>(grey[p] * (1.0 / 255));
@@ -204,7 +212,7 @@ void Geosphere::ModifyGeosphere(int x, int z, float height) {
     if (!HasGrid() || ki < 1 || x < 0 || x >= 4 * ki || z < 0 || z > 2 * ki) return;
     const float k = hsize, f = 2 * k, d = static_cast<float>(x), e = static_cast<float>(z);
     const int a = x % ki;
-    const float s = std::sqrt(static_cast<float>(a * a) + (k - a) * (k - a)) / k;
+    const float s = std::sqrt(static_cast<float>(a * a) + Squared(k - static_cast<float>(a))) / k;
     int g = 0, h = 0;
     if (d < k) {
         if (e <= k) {
@@ -212,7 +220,7 @@ void Geosphere::ModifyGeosphere(int x, int z, float height) {
             g = static_cast<int>(static_cast<float>(x * h) / k);
         } else {
             h = static_cast<int>((e - f) / (s * (e - k) + (f - e)) * k + f);
-            g = static_cast<int>(h - k + (f - h) * d / k);
+            g = static_cast<int>(AsFloat(h) - k + (f - AsFloat(h)) * d / k);
         }
         h -= g;
     } else {
@@ -223,27 +231,30 @@ void Geosphere::ModifyGeosphere(int x, int z, float height) {
             if (e <= k) {
                 g = static_cast<int>(static_cast<float>(n * west) / k), h = g - n;
             } else {
-                g = static_cast<int>((f - m) * west / k + (m - k)), h = g - m;
+                g = static_cast<int>((f - AsFloat(m)) * AsFloat(west) / k + (AsFloat(m) - k)),
+                h = g - m;
             }
         } else if (d < 3 * k) {
             const int east = static_cast<int>(d - f);
             if (e <= k) {
                 g = static_cast<int>(static_cast<float>(-east * n) / k), h = -n - g;
             } else {
-                g = static_cast<int>(k - m + east * (m - f) / k), h = -m - g;
+                g = static_cast<int>(k - AsFloat(m) + AsFloat(east) * (AsFloat(m) - f) / k),
+                h = -m - g;
             }
         } else {
             const int rest = static_cast<int>(4 * k - d);
             if (e <= k) {
                 g = static_cast<int>(static_cast<float>(-rest * n) / k), h = n + g;
             } else {
-                g = static_cast<int>(rest * (m - f) / k + (k - m)), h = m + g;
+                g = static_cast<int>(AsFloat(rest) * (AsFloat(m) - f) / k + (k - AsFloat(m))),
+                h = m + g;
             }
         }
     }
-    const int grid_x = static_cast<int>(h + k);
-    int grid_z = static_cast<int>(g + k);
-    if (grid_x < 0 || grid_z < 0 || grid_x > size || grid_z > size) return;
+    const int grid_x = static_cast<int>(AsFloat(h) + k);
+    int grid_z = static_cast<int>(AsFloat(g) + k);
+    if (grid_x < 0 || grid_z < 0 || AsFloat(grid_x) > size || AsFloat(grid_z) > size) return;
     // That slot belongs to a point beside +Z; the -Z corner keeps its height at (hsize, 1).
     if (grid_x == ki && grid_z == 0) grid_z = 1;
     HeightMap[RecordIndex(static_cast<float>(grid_x), static_cast<float>(grid_z))] = height;
@@ -332,7 +343,8 @@ void Geosphere::SplitTriangle(int depth, const Point& p, const Point& q, const P
         }
     }
     for (const Point* point : {&r, &q, &p}) {
-        const float* const record = &NormalsMap[kRecordFloats * RecordIndex(point->gx, point->gz)];
+        const float* const record =
+            &NormalsMap[std::size_t{kRecordFloats} * RecordIndex(point->gx, point->gz)];
         vertices.insert(vertices.end(), {point->position.x, point->position.y, point->position.z,
                                          record[0], record[1], record[2], record[3], record[4]});
     }

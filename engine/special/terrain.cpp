@@ -120,13 +120,15 @@ int Terrain::GridIndex(float x, float z) const {
 }
 
 void Terrain::ModifyTerrain(int x, int z, float height) {
-    if (!HasGrid() || x < 0 || z < 0 || x > size || z > size) return;
-    HeightMap[GridIndex(static_cast<float>(x), static_cast<float>(z))] = height;
+    const float gx = static_cast<float>(x), gz = static_cast<float>(z);
+    if (!HasGrid() || x < 0 || z < 0 || gx > size || gz > size) return;
+    HeightMap[GridIndex(gx, gz)] = height;
 }
 
 float Terrain::TerrainHeight(int x, int z) const {
-    if (!HasGrid() || x < 0 || z < 0 || x > size || z > size) return 0;
-    return HeightAt(static_cast<float>(x), static_cast<float>(z));
+    const float gx = static_cast<float>(x), gz = static_cast<float>(z);
+    if (!HasGrid() || x < 0 || z < 0 || gx > size || gz > size) return 0;
+    return HeightAt(gx, gz);
 }
 
 float Terrain::TerrainX(float x, float y, float z) const {
@@ -183,7 +185,7 @@ void Terrain::UpdateNormals() {
     const auto h = [&](int x, int z) { return HeightMap[x * s + z]; };
     for (int x = 0; x <= s; ++x) {
         for (int z = 0; z <= s; ++z) {
-            float* const normal = &NormalsMap[3 * (x * s + z)];
+            float* const normal = &NormalsMap[std::size_t{3} * (x * s + z)];
             const bool inside = x >= 1 && x <= s - 1 && z >= 1 && z <= s - 1;
             if (inside) {
                 normal[0] = h(x - 1, z) - h(x + 1, z);
@@ -210,10 +212,10 @@ Vector Terrain::EyeOf(const Vector& world) const {
 
 bool Terrain::SphereInView(const Camera& camera, const Vector& local, float radius) const {
     const Vector world = mat.TransformPoint(local);
-    for (const auto& [a, b, c, d] : camera.frustum) {
-        if (a * world.x + b * world.y + c * world.z + d <= -radius) return false;
-    }
-    return true;
+    return std::ranges::none_of(camera.frustum, [&](const Camera::Plane& plane) {
+        const auto& [a, b, c, d] = plane;
+        return a * world.x + b * world.y + c * world.z + d <= -radius;
+    });
 }
 
 bool Terrain::SphereNearQuery(const TreeQuery& query, const Vector& local, float radius) const {
@@ -279,7 +281,7 @@ void Terrain::SplitTriangle(int depth, const Corner& p, const Corner& q, const C
 
 void Terrain::OutputTriangle(const Corner& p, const Corner& q, const Corner& r) {
     for (const Corner* corner : {&p, &q, &r}) {
-        const float* const normal = &NormalsMap[3 * GridIndex(corner->x, corner->z)];
+        const float* const normal = &NormalsMap[std::size_t{3} * GridIndex(corner->x, corner->z)];
         vertices.insert(vertices.end(),
                         {corner->x, corner->y, corner->z, normal[0], normal[1], normal[2],
                          corner->x / tex_scale0[0], corner->z / tex_scale0[1]});

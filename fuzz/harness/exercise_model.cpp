@@ -28,6 +28,8 @@ bool IsSound(const Entity& entity) {
             }
         }
     }
+    // A registry is walked with a range-based for; it is no standard range.
+    // NOLINTNEXTLINE(readability-use-anyofallof)
     for (const Entity* child : entity.child_list) {
         if (!IsSound(*child)) return false;
     }

@@ -37,7 +37,7 @@ TestModel::Part Merged(const TestModel& model) {
 }
 
 std::uint8_t NearestNormal(const Float3& normal) {
-    const auto nearest =
+    const auto* const nearest =
         std::ranges::max_element(formats::kMD2Normals, {}, [&](const Float3& entry) {
             return std::inner_product(entry.begin(), entry.end(), normal.begin(), 0.0f);
         });

@@ -80,7 +80,10 @@ TestModel GridModel(int columns, int rows) {
             const auto x = static_cast<float>(column);
             const auto z = static_cast<float>(row);
             const auto here = static_cast<std::uint32_t>(grid.vertices.size());
-            grid.vertices.push_back({{x, 0, z}, {0, 1, 0}, {x / (columns - 1), z / (rows - 1)}});
+            grid.vertices.push_back(
+                {{x, 0, z},
+                 {0, 1, 0},
+                 {x / static_cast<float>(columns - 1), z / static_cast<float>(rows - 1)}});
             if (row == rows - 1 || column == columns - 1) continue;
             const std::uint32_t beyond = here + columns;
             grid.groups[0].triangles.push_back({here, beyond, here + 1});

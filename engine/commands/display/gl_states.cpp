@@ -77,6 +77,8 @@ void Set2DState(int width, int height) {
     glLoadIdentity();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
+    // Top and bottom are given as height and 0 so that y runs down the screen, as pixels do.
+    // NOLINTNEXTLINE(readability-suspicious-call-argument)
     glOrtho(0, width, height, 0, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();

@@ -95,11 +95,12 @@ inline void UpdateSpriteEntry(engine::Camera* camera, engine::Sprite* sprite) {
 
 inline void AddTransformedSpriteToSurfaceEntry(engine::Camera* camera, engine::Sprite* sprite,
                                                engine::Surface* surface) {
-    if (camera && sprite && surface) camera->AddTransformedSpriteToSurface(*sprite, *surface);
+    if (camera && sprite && surface)
+        engine::Camera::AddTransformedSpriteToSurface(*sprite, *surface);
 }
 
 inline void RenderListAddEntry(engine::Camera* camera, engine::Mesh* mesh) {
-    if (camera && mesh) camera->RenderListAdd(*mesh);
+    if (camera && mesh) engine::Camera::RenderListAdd(*mesh);
 }
 
 inline void accPerspectiveEntry(engine::Camera* camera, float fovy, float aspect,

@@ -29,8 +29,8 @@ inline void PostFXShaderPassEntry(engine::PostFX* postfx, int pass, const std::s
     if (postfx) postfx->PostFXShaderPass(pass, input, value);
 }
 
-inline void PostFXBufferEntry(engine::PostFX* postfx, int pass, int source, int index, int unit) {
-    if (postfx) postfx->PostFXBuffer(pass, source, index, unit);
+inline void PostFXBufferEntry(engine::PostFX* postfx, int pass, int source, int target, int unit) {
+    if (postfx) postfx->PostFXBuffer(pass, source, target, unit);
 }
 
 inline void PostFXTextureEntry(engine::PostFX* postfx, int pass, engine::Texture* texture, int unit,

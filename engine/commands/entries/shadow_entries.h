@@ -43,7 +43,7 @@ inline void ShadowObjectInitEntry(engine::ShadowObject* caster) {
     if (caster) caster->Init();
 }
 inline void InitShadowEntry(engine::ShadowObject* caster) {
-    if (caster) caster->InitShadow();
+    if (caster) engine::ShadowObject::InitShadow();
 }
 inline void UpdateAnimEntry(engine::ShadowObject* caster) {
     if (caster) caster->UpdateAnim();

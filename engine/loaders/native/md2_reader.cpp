@@ -64,7 +64,7 @@ Mesh* LoadMD2File(const native::ModelFile& model, Entity* parent) {
     auto pose = std::make_shared<Surface>();
     pose->no_verts = vertex_count;
     pose->vert_coords.assign(surface.vert_coords.begin(),
-                             surface.vert_coords.begin() + std::size_t{kAxes} * vertex_count);
+                             surface.vert_coords.begin() + std::ptrdiff_t{kAxes} * vertex_count);
     for (std::size_t f = 0; f < frame_count; ++f) {
         pose->vert_weight4.push_back(static_cast<float>(f));
     }

@@ -41,7 +41,7 @@ std::string FindTexture(const ModelFile& model, std::string name) {
     if (IsReadable(name)) return name;
     const std::string last_part = name.substr(name.rfind('/') + 1);
     if (last_part.empty()) return {};
-    if (const std::string beside = InFolder(model.folder, last_part); IsReadable(beside)) {
+    if (std::string beside = InFolder(model.folder, last_part); IsReadable(beside)) {
         return beside;
     }
     std::error_code error;

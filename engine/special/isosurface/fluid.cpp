@@ -295,7 +295,9 @@ void Fluid::Polygonise(float x, float y, float z, float u, const std::array<floa
 
     Points p;
     for (int corner = 0; corner < 8; ++corner) {
-        p[2 * (corner & 1)][2 * ((corner >> 1) & 1)][2 * ((corner >> 2) & 1)] = c[corner];
+        // Bit n of the corner picks the low or the high end of axis n.
+        const auto end = [corner](int axis) { return std::size_t{2} * ((corner >> axis) & 1); };
+        p[end(0)][end(1)][end(2)] = c[corner];
     }
     ReadLowerFaces(p, x, y, z, u, i, j, k);
     p[1][1][1] = field_function(x, y, z);

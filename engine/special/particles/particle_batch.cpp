@@ -168,9 +168,10 @@ void ParticleBatch::DropNewest(int count) {
 
 void ParticleBatch::FadeAndDrift(int length) {
     Surface& points = Points();
-    const std::array step = {(brush.red - kColorBias) / length, (brush.green - kColorBias) / length,
-                             (brush.blue - kColorBias) / length,
-                             (brush.alpha - kColorBias) / length};
+    const float frames = static_cast<float>(length);
+    const std::array step = {(brush.red - kColorBias) / frames, (brush.green - kColorBias) / frames,
+                             (brush.blue - kColorBias) / frames,
+                             (brush.alpha - kColorBias) / frames};
     const std::array drift = {px, py, pz};
     for (int point = 0; point < PointCount(); ++point) {
         for (int i = 0; i < kColorFloats; ++i) points.vert_col[point * kColorFloats + i] += step[i];

@@ -26,7 +26,7 @@ void Prefetch(const ParticleEmitter::Particle& record) {
     __builtin_prefetch(record.ent.Cell());
     __builtin_prefetch(&made->brush.red, 1);
     __builtin_prefetch(&made->px, 1);
-    const float* const translation = made->mat.data() + Matrix::kTranslationRow * 4;
+    const float* const translation = made->mat.data() + std::ptrdiff_t{Matrix::kTranslationRow} * 4;
     __builtin_prefetch(translation, 1);
     __builtin_prefetch(translation + 2, 1);
     if (record.made_sprite) __builtin_prefetch(&record.made_sprite->angle, 1);

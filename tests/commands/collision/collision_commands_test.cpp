@@ -59,7 +59,7 @@ float GapToCube(Handle<TEntity> cube, const Vector& half_size, const Vector& wor
 class CollisionCommands : public CommandTest {
 protected:
     /// A ball of radius 1 as it is drawn; `EntityRadius` gives its size in collisions.
-    std::shared_ptr<TMesh> MakeBall(const Vector& at, float radius_x, float radius_y = 0) {
+    static std::shared_ptr<TMesh> MakeBall(const Vector& at, float radius_x, float radius_y = 0) {
         auto ball = CreateSphere(12);
         ScaleEntity(ball, radius_x, radius_y != 0 ? radius_y : radius_x, radius_x);
         PositionEntity(ball, at.x, at.y, at.z);

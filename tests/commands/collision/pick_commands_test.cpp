@@ -31,7 +31,8 @@ TEST_F(PickCommands, CameraPickFindsWhatEveryPixelShows) {
         for (int x = 8; x < 56; ++x) {
             const bool shows_cube = frame.At(x, y).red > 0;
             shown += shows_cube;
-            disagreements += shows_cube != (CameraPick(camera, x + 0.5f, y + 0.5f) == cube);
+            disagreements += shows_cube != (CameraPick(camera, static_cast<float>(x) + 0.5f,
+                                                       static_cast<float>(y) + 0.5f) == cube);
         }
     }
     EXPECT_GT(shown, 100);
@@ -45,9 +46,9 @@ TEST_F(PickCommands, ACameraWithoutAPicturePicksNothing) {
     const auto unused = CreateCamera();
     HideEntity(unused);
     RenderWorld();
-    ASSERT_EQ(CameraPick(camera, kSize / 2, kSize / 2), cube);
+    ASSERT_EQ(CameraPick(camera, kSize / 2.0f, kSize / 2.0f), cube);
 
-    EXPECT_EQ(CameraPick(unused, kSize / 2, kSize / 2), nullptr);
+    EXPECT_EQ(CameraPick(unused, kSize / 2.0f, kSize / 2.0f), nullptr);
     EXPECT_EQ(PickedEntity(), nullptr);
     EXPECT_EQ(PickedTime(), 1);
     CameraViewport(camera, 0, 0, 0, 0);

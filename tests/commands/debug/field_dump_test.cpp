@@ -93,7 +93,7 @@ TEST_F(FieldDumps, TerrainsShowTheStartOfTheirArraysAndSpecialEntitiesTheirBaseP
     const auto tree = CreateOcTree(2, 2, 2);
     const auto fluid = CreateFluid();
     const auto blob = CreateBlob(fluid, 1);
-    const std::vector<float> grid(2 * 2 * 2, 1.0f);
+    const std::vector<float> grid(std::size_t{2} * 2 * 2, 1.0f);
     FluidArray(fluid, grid[0], 2, 2, 2);
     const auto field_array = TEntity::CreateObject(fluid->object()->field_array.get());
     const auto sprite = CreateSprite();
@@ -196,14 +196,14 @@ TEST_F(FieldDumps, ADumpOfAFamilyWithBonesEndsAndShowsEachMemberOnce) {
         SCOPED_TRACE(testing::Message() << level << ", " << base);
         EXPECT_EQ(log.lines.back(), "");
         // Each object is shown once; with base parts, its entity part follows it.
-        const int headings = std::count_if(log.lines.begin(), log.lines.end(), [](auto& line) {
+        const auto headings = std::count_if(log.lines.begin(), log.lines.end(), [](auto& line) {
             return line.find(" Mesh instance: ") != std::string::npos;
         });
         EXPECT_EQ(headings, 2);
         for (const auto& entity :
              {Handle<TEntity>(child), Handle<TEntity>(grandchild), Handle<TEntity>(bone)}) {
             const std::string address = Address(entity->instance);
-            const int parts = std::count_if(log.lines.begin(), log.lines.end(), [&](auto& line) {
+            const auto parts = std::count_if(log.lines.begin(), log.lines.end(), [&](auto& line) {
                 return line.find(" instance: " + address) != std::string::npos;
             });
             EXPECT_EQ(parts, 2) << EntityClass(entity);

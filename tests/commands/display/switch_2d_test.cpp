@@ -37,7 +37,7 @@ protected:
     }
 
     static std::shared_ptr<TMesh> AddCube(float x) {
-        const auto cube = CreateCube();
+        auto cube = CreateCube();
         PositionEntity(cube, x, 0, 6);
         RotateEntity(cube, 25, 35, 0);
         return cube;

@@ -38,6 +38,7 @@ ModelSummary Summarise(Handle<TMesh> root) {
             const int vertices = CountVertices(surface);
             summary.vertices += vertices;
             summary.triangles += CountTriangles(surface);
+            summary.surface_triangles.push_back(CountTriangles(surface));
             for (int t = 0; t < CountTriangles(surface); ++t) {
                 for (int corner = 0; corner < 3; ++corner) {
                     const int vertex = TriangleVertex(surface, t, corner);
@@ -56,6 +57,7 @@ ModelSummary Summarise(Handle<TMesh> root) {
             }
         }
     }
+    std::ranges::sort(summary.surface_triangles);
     return summary;
 }
 

@@ -23,6 +23,8 @@ struct ModelSummary {
     int surfaces = 0;
     int vertices = 0;
     int triangles = 0;
+    /// The triangles of each surface, fewest first.
+    std::vector<int> surface_triangles;
     std::array<float, 3> min{}, max{};
     /// Every corner names a vertex of its surface, and every number is finite.
     bool sound = true;

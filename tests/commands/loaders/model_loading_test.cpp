@@ -62,8 +62,14 @@ TEST_P(EveryReader, TheAsymmetricModelHasItsCountsBoundsMaterialsAndOutside) {
     const ModelSummary summary = Summarise(model);
     EXPECT_TRUE(summary.sound);
     EXPECT_EQ(summary.meshes, c.command == LoadCommand::kLoadMesh ? 1 : c.meshes);
-    EXPECT_EQ(summary.surfaces,
-              c.command == LoadCommand::kLoadMesh && c.meshes > 1 ? c.surfaces : c.surfaces);
+    EXPECT_EQ(summary.surfaces, c.surfaces);
+    if (c.command == LoadCommand::kLoadMesh) {
+        // The one mesh keeps each surface of the hierarchy whole, neither merged nor split.
+        const auto hierarchy = Load(LoadCommand::kLoadAnimMesh, folder.PathOf(c.file));
+        ASSERT_TRUE(hierarchy);
+        EXPECT_EQ(summary.surface_triangles, Summarise(hierarchy).surface_triangles);
+        FreeEntity(hierarchy);
+    }
     EXPECT_EQ(summary.triangles, 24);
     constexpr float kRounding = 0.02f;
     const float depth = c.mirrors_z ? -2.0f : 2.0f;
@@ -284,6 +290,7 @@ namespace {
 std::vector<std::array<float, 3>> Posed(Handle<TMesh> mesh) {
     const auto pose = mesh->anim_surf_list.Snapshot().at(0);
     std::vector<std::array<float, 3>> positions;
+    positions.reserve(CountVertices(pose));
     for (int v = 0; v < CountVertices(pose); ++v)
         positions.push_back({VertexX(pose, v), VertexY(pose, v), VertexZ(pose, v)});
     return positions;
@@ -521,7 +528,8 @@ TEST_P(Every3DSCut, GivesNullOrASoundModelAndLeavesNothingBehind) {
     for (std::size_t length = 0; length <= whole.size(); ++length) {
         SCOPED_TRACE(testing::Message() << "cut at " << length);
         const std::string path = folder.Write(
-            "cut.3ds", With3DSLengthMended(Bytes(whole.begin(), whole.begin() + length)));
+            "cut.3ds", With3DSLengthMended(Bytes(
+                           whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length))));
         for (const LoadCommand command : {LoadCommand::kLoadMesh, LoadCommand::kLoadAnimMesh}) {
             const auto mesh = Load(command, path);
             if (mesh) {
@@ -585,6 +593,7 @@ Bytes ScaledTriangle3DS() {
 
 std::vector<std::array<float, 3>> Positions(Handle<TSurface> surface) {
     std::vector<std::array<float, 3>> positions;
+    positions.reserve(CountVertices(surface));
     for (int v = 0; v < CountVertices(surface); ++v)
         positions.push_back({VertexX(surface, v), VertexY(surface, v), VertexZ(surface, v)});
     std::ranges::sort(positions);

@@ -156,7 +156,7 @@ TEST_P(EitherLoaderTest, NeitherAFilterNorTextureFlagsTurnATextureIntoACubeMapOr
     TextureFlags(cube, kMasked);
     EXPECT_THAT((std::array{*flat->flags, *cube->flags}), ElementsAre(kMasked, kCube | kMasked));
 
-    std::vector<Color> pixels(12 * 8);
+    std::vector<Color> pixels(std::size_t{12} * 8);
     TexToBuffer(flat, pixels.data());
     const auto quad = CreateQuad();
     PositionEntity(quad, 0, 0, 2);
@@ -246,13 +246,13 @@ TEST_F(TextureCommandTest, RenderToTextureWorksAlikeOnOldDrivers) {
         TGlobal3D::GL_Version = version;
         const auto texture = CreateTexture(kSize, kSize);
         CameraToTex(texture, camera);
-        std::vector<Color> pixels(kSize * kSize);
+        std::vector<Color> pixels(std::size_t{kSize} * kSize);
         TexToBuffer(texture, pixels.data());
         EXPECT_THAT(pixels, Each(IsColor(10, 200, 30)));
         EXPECT_NE(texture->framebuffer[0], 0u);
 
         DepthBufferToTex(texture, camera);
-        std::vector<float> depths(kSize * kSize);
+        std::vector<float> depths(std::size_t{kSize} * kSize);
         glGetTexImage(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
         EXPECT_THAT(depths, Each(1));
         EXPECT_EQ(TGlobal3D::camera_in_use, version < 2 ? camera : other);

@@ -42,9 +42,9 @@ protected:
     ~ModelCommands() override { TGlobal3D::Mesh_Loader = 1; }
 
     /// The front of the model, which stands 3 units ahead with its middle on the axis.
-    Frame Picture(Handle<TMesh> model, const std::string& name) {
+    static Frame Picture(Handle<TMesh> model, const std::string& name) {
         PositionEntity(model, -1.5f, -2, 3);
-        const Frame frame = RenderFrame();
+        Frame frame = RenderFrame();
         frame.SavePng(testing::TempDir() + "command_" + name + ".png");
         return frame;
     }

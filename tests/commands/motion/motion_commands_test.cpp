@@ -185,7 +185,7 @@ TEST_F(MotionCommands, SkinnedBarBendsThroughCommands) {
     // A bar from x = 0 to 2 whose right half a joint at x = 1 turns by a quarter.
     const auto bar = CreateMesh();
     const auto surface = CreateSurface(bar);
-    for (int column = 0; column <= 2; ++column) AddVertex(surface, column, 0, 0);
+    for (const float x : {0.0f, 1.0f, 2.0f}) AddVertex(surface, x, 0, 0);
     const auto root = CreateBone(bar, bar);
     const auto joint = CreateBone(bar, root);
     PositionEntity(joint, 1, 0, 0);
@@ -255,6 +255,7 @@ TEST_F(MotionCommands, SteadyWorldUpdateAllocatesNothing) {
     Animate(blob, 2, 0.3f, 0, 3);
 
     std::vector<std::shared_ptr<TPivot>> pivots;
+    pivots.reserve(8);
     for (int i = 0; i < 8; ++i) pivots.push_back(CreatePivot());
     CreateDriftAction(pivots[0], 0.1f, 0, 0);
     CreateFollowPointAction(pivots[1], pivots[0], 0, 1, 0, 0.05f);

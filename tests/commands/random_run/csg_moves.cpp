@@ -18,7 +18,7 @@ bool FewTriangles(Handle<TMesh> mesh, int most) {
 void Carve(RandomRun& run) {
     const auto mesh = run.Pick<TMesh>(), other = run.Pick<TMesh>();
     constexpr int kMostTriangles = 60;
-    if (!run.HasRoom() || !FewTriangles(mesh, kMostTriangles) ||
+    if (!RandomRun::HasRoom() || !FewTriangles(mesh, kMostTriangles) ||
         !FewTriangles(other, kMostTriangles)) {
         return;
     }

@@ -10,7 +10,7 @@ namespace lumora::test {
 namespace {
 
 void Copy(RandomRun& run) {
-    if (run.HasRoom()) run.Keep(CopyEntity(run.Pick(), run.Parent()));
+    if (RandomRun::HasRoom()) run.Keep(CopyEntity(run.Pick(), run.Parent()));
 }
 
 void Free(RandomRun& run) {
@@ -52,7 +52,7 @@ void Dress(RandomRun& run) {
 
 void Ask(RandomRun& run) {
     const auto entity = run.Pick(), other = run.Pick();
-    NameEntity(other, std::string(run.Int(0, 2) * 20, 'n'));
+    NameEntity(other, std::string(static_cast<std::size_t>(run.Int(0, 2)) * 20, 'n'));
     run.Keep(FindChild(entity, EntityName(other)));
     run.Keep(GetChild(entity, run.Small()));
     run.OneIn(2) ? TFormNormal(1, 2, 3, entity, other) : TFormVector(1, 2, 3, entity, other);

@@ -7,8 +7,8 @@ namespace lumora::test {
 namespace {
 
 /// Outlives every render, as a fluid's grid must.
-const std::array<float, 5 * 4 * 3> kGrid = [] {
-    std::array<float, 5 * 4 * 3> grid{};
+const std::array<float, std::size_t{5}* 4 * 3> kGrid = [] {
+    std::array<float, std::size_t{5} * 4 * 3> grid{};
     for (std::size_t n = 0; n < grid.size(); ++n) grid[n] = static_cast<float>(n % 7) / 3;
     return grid;
 }();
@@ -28,7 +28,7 @@ int CountFluids() {
 }
 
 void MakeFluid(RandomRun& run) {
-    if (!run.HasRoom() || CountFluids() >= kMostFluids) return;
+    if (!RandomRun::HasRoom() || CountFluids() >= kMostFluids) return;
     const auto fluid = CreateFluid();
     if (!fluid) return;
     FluidThreshold(fluid, run.Float(2));
@@ -36,7 +36,7 @@ void MakeFluid(RandomRun& run) {
 }
 
 void MakeBlob(RandomRun& run) {
-    if (!run.HasRoom()) return;
+    if (!RandomRun::HasRoom()) return;
     // Often something that is no fluid, such as a fluid's copy.
     const auto fluid =
         run.OneIn(3) ? std::dynamic_pointer_cast<TFluid>(run.Pick()) : run.Pick<TFluid>();

@@ -36,7 +36,7 @@ std::shared_ptr<TMesh> Make(RandomRun& run) {
         case 6: return CreateSprite(parent);
         case 7: return run.OneIn(2) ? NewMesh() : NewSprite();
         case 8: return RepeatMesh(run.Pick<TMesh>(), parent);
-        case 9: return run.HasRoom() ? CopyMesh(run.Pick<TMesh>(), parent) : nullptr;
+        case 9: return RandomRun::HasRoom() ? CopyMesh(run.Pick<TMesh>(), parent) : nullptr;
         default: return CreateCube(parent);
     }
 }

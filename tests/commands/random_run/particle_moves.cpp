@@ -16,11 +16,11 @@ int Meddle(engine::Entity* particle, int life) {
 }
 
 void MakeEmitter(RandomRun& run) {
-    if (!run.HasRoom()) return;
+    if (!RandomRun::HasRoom()) return;
     const std::shared_ptr<TEntity> particle = run.OneIn(3) ? run.Pick() : run.Pick<TSprite>();
     const auto emitter = CreateParticleEmitter(particle, run.Parent());
     if (!emitter) return;
-    EmitterRate(emitter, run.Int(0, 4) / 2.0f);
+    EmitterRate(emitter, static_cast<float>(run.Int(0, 4)) / 2);
     EmitterParticleLife(emitter, run.Int(-1, 3), run.Int(0, 12), run.Int(-2, 6));
     run.Keep(emitter);
 }
@@ -69,6 +69,8 @@ void SetBatch(RandomRun& run) {
 bool Multiplies(const engine::Entity* particle) {
     if (!particle) return false;
     if (dynamic_cast<const engine::ParticleEmitter*>(particle)) return true;
+    // A registry is walked with a range-based for; it is no standard range.
+    // NOLINTNEXTLINE(readability-use-anyofallof)
     for (const engine::Entity* child : particle->child_list) {
         if (Multiplies(child)) return true;
     }
@@ -76,7 +78,7 @@ bool Multiplies(const engine::Entity* particle) {
 }
 
 void MakeVoxelSprite(RandomRun& run) {
-    if (!run.HasRoom()) return;
+    if (!RandomRun::HasRoom()) return;
     const auto sprite = CreateVoxelSprite(run.Int(-2, 20), run.Parent());
     if (!sprite) return;
     EXPECT_EQ(VoxelSpriteMaterial(sprite, run.Pick<TMaterial>()), 0);

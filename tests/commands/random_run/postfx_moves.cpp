@@ -14,7 +14,7 @@ void Make(RandomRun& run) {
 
 void AddTargets(RandomRun& run) {
     constexpr int kBits[] = {8, 16, 32, 0};
-    const float factor = run.OneIn(3) ? run.Float(3) : run.Int(1, 8) / 4.0f;
+    const float factor = run.OneIn(3) ? run.Float(3) : static_cast<float>(run.Int(1, 8)) / 4;
     AddRenderTarget(run.Pick<TPostFX>(), run.Small(), run.OneIn(2) ? run.Small() : 10,
                     run.Int(0, 1), kBits[run.Int(0, 3)], factor);
 }

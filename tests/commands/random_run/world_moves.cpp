@@ -15,8 +15,10 @@ void SetCamera(RandomRun& run) {
             return CameraViewport(camera, run.Int(-8, 40), run.Int(-8, 40), run.Int(1, 64),
                                   run.Int(1, 64));
         case 1: return CameraClsMode(camera, run.Small(), run.Small());
-        case 2: return CameraRange(camera, run.Int(1, 8) / 4.0f, run.Int(3, 500));
-        case 3: return CameraZoom(camera, run.Int(1, 8) / 2.0f);
+        case 2:
+            return CameraRange(camera, static_cast<float>(run.Int(1, 8)) / 4,
+                               static_cast<float>(run.Int(3, 500)));
+        case 3: return CameraZoom(camera, static_cast<float>(run.Int(1, 8)) / 2);
         case 4: return CameraProjMode(camera, run.Small());
         case 5: return CameraFogMode(camera, run.Small());
         case 6:

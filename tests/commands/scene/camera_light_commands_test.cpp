@@ -59,7 +59,7 @@ TEST_F(CameraCommands, GlFogFollowsTheWorldSwitchNotTheCameraMode) {
     glGetIntegerv(GL_FOG_MODE, &mode);
     EXPECT_EQ(mode, GL_LINEAR);
     std::array<float, 2> range{};
-    glGetFloatv(GL_FOG_START, &range[0]);
+    glGetFloatv(GL_FOG_START, range.data());
     glGetFloatv(GL_FOG_END, &range[1]);
     EXPECT_THAT(range, ElementsAre(2, 30));
     std::array<float, 4> color{};

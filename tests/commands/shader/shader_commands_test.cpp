@@ -65,7 +65,7 @@ TEST_F(ShaderCommands, AMaterialFeedsASamplerOfThreeDimensions) {
                               "uniform sampler3D volume; uniform float depth;");
     ShaderMaterial(shader, material, "volume", 0);
     for (const int slice : {2, 5}) {
-        SetFloat(shader, "depth", (slice + 0.5f) / 6);
+        SetFloat(shader, "depth", (static_cast<float>(slice) + 0.5f) / 6);
         EXPECT_THAT(RenderMiddle(), IsColor(CellColor(slice))) << slice;
     }
 }

@@ -38,7 +38,7 @@ TEST_F(IsosurfaceCommands, MakeFluidsAndBlobsThatDrawAndCopyFluidsAsMeshes) {
     EXPECT_THAT(RenderMiddle(), IsColor(30, 180, 220));
     EXPECT_EQ(fluid->object()->threshold, 1);
 
-    static const std::vector<float> grid(4 * 4 * 4, 1.0f);
+    static const std::vector<float> grid(std::size_t{4} * 4 * 4, 1.0f);
     EXPECT_EQ(FluidArray(fluid, grid[0], 4, 4, 4), 0);
     EXPECT_EQ(fluid->object()->field_mode, 2);
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -16,16 +17,15 @@ namespace {
 using TerrainCommands = CommandTest;
 
 bool Mirrored(const std::shared_ptr<TEntity>& wrapper, const auto& list) {
-    for (const auto& entry : list) {
-        if (entry.get() == wrapper.get()) return true;
-    }
-    return false;
+    return std::ranges::any_of(list.Snapshot(),
+                               [&](const auto& entry) { return entry.get() == wrapper.get(); });
 }
 
 TEST_F(TerrainCommands, DrawAndCountTheLevelOfDetailOfTheLastCamera) {
     const auto terrain = CreateTerrain(64);
     for (int x = 0; x <= 64; ++x) {
-        for (int z = 0; z <= 64; ++z) ModifyTerrain(terrain, x, z, (x % 7) / 7.0f);
+        for (int z = 0; z <= 64; ++z)
+            ModifyTerrain(terrain, x, z, static_cast<float>(x % 7) / 7.0f);
     }
     Handle<TTerrain>(terrain)->UpdateNormals();
     EXPECT_EQ(TerrainHeight(terrain, 3, 9), 3 / 7.0f);
@@ -56,7 +56,8 @@ TEST_F(TerrainCommands, DrawAndCountTheLevelOfDetailOfTheLastCamera) {
 TEST_F(TerrainCommands, PickTheSurfaceThatTerrainYGives) {
     const auto terrain = CreateTerrain(32);
     for (int x = 0; x <= 32; ++x) {
-        for (int z = 0; z <= 32; ++z) ModifyTerrain(terrain, x, z, 0.2f + 0.01f * (x + z));
+        for (int z = 0; z <= 32; ++z)
+            ModifyTerrain(terrain, x, z, 0.2f + 0.01f * static_cast<float>(x + z));
     }
     EntityPickMode(terrain, 2);
     ScaleEntity(terrain, 2, 1, 2);

@@ -65,7 +65,7 @@ std::vector<const DumpedClass*> ClassesOf(const engine::Object& object) {
 }
 
 std::string Indent(int level, int base) {
-    return std::string(2 * std::max(0, std::max(level, base) - 1), ' ');
+    return std::string(2 * static_cast<std::size_t>(std::max({0, level - 1, base - 1})), ' ');
 }
 
 /// One outermost dump. It descends into each object or value at most once.
@@ -162,7 +162,7 @@ private:
         }
     }
 
-    void Preview(const std::string& label, const Storage& member, int count) {
+    static void Preview(const std::string& label, const Storage& member, int count) {
         platform::DebugLog(label + ": " + AddressText(member.address()));
         if (!member.address() || member.count() == 0) return;
         std::string line = label + "[0] = " + member.ElementText(0);
@@ -173,7 +173,7 @@ private:
         platform::DebugLog(line);
     }
 
-    void Leading(const std::string& label, const Storage& member, int count) {
+    static void Leading(const std::string& label, const Storage& member, int count) {
         const int shown = std::min(count, member.count());
         if (count <= 1 || shown == 0) {
             platform::DebugLog(label + ": " + (shown > 0 ? member.ElementText(0) : "Null"));
@@ -186,7 +186,7 @@ private:
         platform::DebugLog(line);
     }
 
-    void Grid(const std::string& label, const Storage& member, int row_length) {
+    static void Grid(const std::string& label, const Storage& member, int row_length) {
         if (row_length < 1) return;
         for (int row = 0; row * row_length < member.count(); ++row) {
             std::string line = label;

@@ -21,8 +21,8 @@ bool NeedsFramebufferExtension() {
 
 /// 0, which names no list, for any but the two texture lists.
 int IdOf(const WrapperList& list) {
-    if (list.Is(TTexture::tex_list)) return TTexture::tex_list.kListId;
-    return list.Is(TTexture::tex_list_all) ? TTexture::tex_list_all.kListId : 0;
+    if (list.Is(TTexture::tex_list)) return decltype(TTexture::tex_list)::kListId;
+    return list.Is(TTexture::tex_list_all) ? decltype(TTexture::tex_list_all)::kListId : 0;
 }
 
 }  // namespace
@@ -66,7 +66,8 @@ void TTexture::ClearTextureFilters() { ClearTextureFiltersEntry(); }
 void TTexture::FilterFlags() { FilterFlagsEntry(instance); }
 
 std::shared_ptr<TTexture> TTexture::TexInList() const {
-    return GetObject(TexInListEntry(instance, TextureListEntry(instance, tex_list.kListId)));
+    return GetObject(
+        TexInListEntry(instance, TextureListEntry(instance, decltype(tex_list)::kListId)));
 }
 
 void TTexture::TextureListAdd(const WrapperList& list) {

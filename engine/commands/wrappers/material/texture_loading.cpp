@@ -23,8 +23,9 @@ bool AsksForCubeMap(int flags) { return Has(flags, engine::TextureFlag::kCubeMap
 
 engine::CubeLayout CurrentCubeLayout() {
     engine::CubeLayout layout{.flip = TGlobal3D::Flip_Cubemap != 0};
-    std::copy_n(TGlobal3D::Cubemap_Frame.begin(), layout.kFaces, layout.cells.begin());
-    std::copy_n(TGlobal3D::Cubemap_Face.begin(), layout.kFaces, layout.targets.begin());
+    std::copy_n(TGlobal3D::Cubemap_Frame.begin(), engine::CubeLayout::kFaces, layout.cells.begin());
+    std::copy_n(TGlobal3D::Cubemap_Face.begin(), engine::CubeLayout::kFaces,
+                layout.targets.begin());
     return layout;
 }
 
@@ -45,7 +46,7 @@ bool TTexture::EngineLoads() {
 }
 
 std::shared_ptr<TTexture> TTexture::Loaded(engine::Texture* object) {
-    const std::shared_ptr<TTexture> loaded = CreateObject(object);
+    std::shared_ptr<TTexture> loaded = CreateObject(object);
     if (loaded) loaded->InitFields();
     return loaded;
 }
@@ -139,7 +140,7 @@ std::shared_ptr<TTexture> TTexture::Copy(int new_flags) {
     const int copy_flags = new_flags != 0 ? new_flags : *flags;
     const bool is_cut = *no_frames > 1 || AsksForCubeMap(copy_flags);
     const TextureCut cell = is_cut ? TextureCutEntry(instance) : TextureCut{};
-    const std::shared_ptr<TTexture> copy = Create();
+    std::shared_ptr<TTexture> copy = Create();
     TextureCopySettingsEntry(copy->instance, instance);
 
     const int was_unique = std::exchange(is_unique, 1);

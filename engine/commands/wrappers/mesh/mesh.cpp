@@ -72,15 +72,17 @@ int TMesh::CountTriangles() const {
 }
 
 void TMesh::MeshListAdd(const WrapperList& list, Handle<TSurface> surface) {
-    if (list.Is(surf_list)) MeshListAddEntry(instance, surf_list.kListId, surface->instance);
+    if (list.Is(surf_list))
+        MeshListAddEntry(instance, decltype(surf_list)::kListId, surface->instance);
     if (list.Is(anim_surf_list))
-        MeshListAddEntry(instance, anim_surf_list.kListId, surface->instance);
+        MeshListAddEntry(instance, decltype(anim_surf_list)::kListId, surface->instance);
 }
 
 void TMesh::MeshListRemove(const WrapperList& list, Handle<TSurface> surface) {
-    if (list.Is(surf_list)) MeshListRemoveEntry(instance, surf_list.kListId, surface->instance);
+    if (list.Is(surf_list))
+        MeshListRemoveEntry(instance, decltype(surf_list)::kListId, surface->instance);
     if (list.Is(anim_surf_list))
-        MeshListRemoveEntry(instance, anim_surf_list.kListId, surface->instance);
+        MeshListRemoveEntry(instance, decltype(anim_surf_list)::kListId, surface->instance);
 }
 
 float TMesh::MeshWidth() const { return MeshWidthEntry(object()); }

@@ -49,6 +49,8 @@ void FillGrid(Handle<TSurface> grid, int divisions, float cell_size) {
 
 }  // namespace
 
+// A member, as MirrorList reads every list through its instance.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 std::vector<std::shared_ptr<TMesh>> TMesh::PlaneList::Snapshot() const { return Planes(); }
 
 std::shared_ptr<TMesh> TMesh::CreatePlane(int divisions, Handle<TEntity> new_parent) {

@@ -10,7 +10,7 @@
 namespace lumora {
 
 std::shared_ptr<TCamera> TCamera::CreateCamera(Handle<TEntity> parent) {
-    const std::shared_ptr<TCamera> camera = CreateUnder(parent, CreateCameraEntry);
+    std::shared_ptr<TCamera> camera = CreateUnder(parent, CreateCameraEntry);
     if (camera) TGlobal3D::camera_in_use = camera;
     return camera;
 }
@@ -114,11 +114,11 @@ void TCamera::UpdateFog() const {
 }
 
 void TCamera::CameraListAdd(const WrapperList& list) {
-    if (list.Is(cam_list)) CameraListAddEntry(cam_list.kListId, object());
+    if (list.Is(cam_list)) CameraListAddEntry(decltype(cam_list)::kListId, object());
 }
 
 void TCamera::CameraListRemove(const WrapperList& list) {
-    if (list.Is(cam_list)) CameraListRemoveEntry(cam_list.kListId, object());
+    if (list.Is(cam_list)) CameraListRemoveEntry(decltype(cam_list)::kListId, object());
 }
 
 }  // namespace lumora

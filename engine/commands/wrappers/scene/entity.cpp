@@ -40,29 +40,31 @@ void TEntity::ListParents(std::vector<std::shared_ptr<TEntity>>& list) const {
 void TEntity::EntityListAdd(const WrapperList& list, Handle<TEntity> child) {
     const std::shared_ptr<TPivot> root = TGlobal3D::root_ent;
     if (list.Is(child_list)) {
-        EntityChildAddEntry(instance, child_list.kListId, child->instance);
+        EntityChildAddEntry(instance, decltype(child_list)::kListId, child->instance);
     } else if (list.Is(root->child_list) && instance) {
-        EntityChildAddEntry(root->instance, child_list.kListId, child->instance);
+        EntityChildAddEntry(root->instance, decltype(child_list)::kListId, child->instance);
     } else if (list.Is(entity_list)) {
-        EntityListAddEntry(entity_list.kListId, instance);
+        EntityListAddEntry(decltype(entity_list)::kListId, instance);
     } else if (list.Is(animate_list)) {
-        EntityListAddEntry(animate_list.kListId, instance);
+        EntityListAddEntry(decltype(animate_list)::kListId, instance);
     }
 }
 
 void TEntity::EntityListRemove(const WrapperList& list, Handle<TEntity> child) {
     const std::shared_ptr<TPivot> root = TGlobal3D::root_ent;
     if (list.Is(child_list)) {
-        EntityChildRemoveEntry(instance, child_list.kListId, child->instance);
+        EntityChildRemoveEntry(instance, decltype(child_list)::kListId, child->instance);
     } else if (list.Is(root->child_list)) {
-        EntityChildRemoveEntry(root->instance, child_list.kListId, instance);
+        EntityChildRemoveEntry(root->instance, decltype(child_list)::kListId, instance);
     } else if (list.Is(entity_list)) {
-        EntityListRemoveEntry(entity_list.kListId, instance);
+        EntityListRemoveEntry(decltype(entity_list)::kListId, instance);
     } else if (list.Is(animate_list)) {
-        EntityListRemoveEntry(animate_list.kListId, instance);
+        EntityListRemoveEntry(decltype(animate_list)::kListId, instance);
     }
 }
 
+// A member, as MirrorList reads every list through its instance.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 std::vector<std::shared_ptr<TEntity>> TEntity::ChildListQueue::Snapshot() const {
     std::vector<std::shared_ptr<TEntity>> waiting = entity_list.Snapshot();
     std::erase_if(waiting, [](const auto& entity) {

@@ -161,6 +161,8 @@ private:
         return true;
     }
 
+    // A chunk handler, taken by member pointer like the others.
+    // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
     bool InPercentage(ByteReader& reader, Outline3DS& chunk) {
         if (chunk.id != CHUNK_PERCENTI && chunk.id != CHUNK_PERCENTF) return false;
         chunk.values[0] = Read3DSPercent(reader, chunk.id);

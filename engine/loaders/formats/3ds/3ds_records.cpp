@@ -33,7 +33,8 @@ Color3DS Read3DSColor(ByteReader& reader, Chunk3DSId id) {
 }
 
 float Read3DSPercent(ByteReader& reader, Chunk3DSId id) {
-    return (id == CHUNK_PERCENTI ? reader.ReadU16() : ReadFiniteFloat(reader)) * kPercent;
+    return (id == CHUNK_PERCENTI ? static_cast<float>(reader.ReadU16()) : ReadFiniteFloat(reader)) *
+           kPercent;
 }
 
 void Read3DSVertexList(ByteReader& reader, int count, Mesh3DS& mesh) {

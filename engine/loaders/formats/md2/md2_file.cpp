@@ -83,9 +83,9 @@ TMD2Frame ReadFrame(ByteReader& reader, std::size_t file_vertices, const SeamSpl
     frame.verts.reserve(splitter.vertices().size());
     for (const SeamSplitter::Vertex& vertex : splitter.vertices()) {
         const ByteSpan bytes = packed.subspan(vertex.source * kVertexSize, kVertexSize);
-        frame.verts.push_back({FiniteOrZero(bytes[0] * frame.sx + frame.tx),
-                               FiniteOrZero(bytes[1] * frame.sy + frame.ty),
-                               FiniteOrZero(bytes[2] * frame.sz + frame.tz),
+        frame.verts.push_back({FiniteOrZero(static_cast<float>(bytes[0]) * frame.sx + frame.tx),
+                               FiniteOrZero(static_cast<float>(bytes[1]) * frame.sy + frame.ty),
+                               FiniteOrZero(static_cast<float>(bytes[2]) * frame.sz + frame.tz),
                                bytes[3] < kMD2NormalCount ? bytes[3] : std::uint8_t{0}});
     }
     return frame;

@@ -30,7 +30,7 @@ void SwapRedAndBlue(TPixmap& pixmap) {
 
 std::shared_ptr<TDDS> TDDS::Decode(std::vector<std::uint8_t> file) {
     if (!std::in_range<int>(file.size())) return nullptr;
-    const std::shared_ptr<TDDS> dds =
+    std::shared_ptr<TDDS> dds =
         Own(engine::DDSLoad(nullptr, 0, file.data(), static_cast<int>(file.size())));
     if (!dds) return nullptr;
     dds->tarn_buffer = std::move(file);
@@ -82,7 +82,7 @@ std::shared_ptr<TPixmap> TDDS::CutPixmap(int x, int y, int cut_width, int cut_he
     constexpr int kUnpaddedRows = 1;
     const auto layout = *components == engine::kRgbaBytes ? platform::PixelFormat::kRgba8888
                                                           : platform::PixelFormat::kRgb888;
-    const std::shared_ptr<TPixmap> cut = CreatePixmap(cut_width, cut_height, layout, kUnpaddedRows);
+    std::shared_ptr<TPixmap> cut = CreatePixmap(cut_width, cut_height, layout, kUnpaddedRows);
     if (!cut) return nullptr;
     cut->ReserveBytes(instance->pixel_format().Layout().ImageSize(cut_width, cut_height));
     engine::CopyRect(instance->view(), rect, cut->pixels(), false);

@@ -57,7 +57,7 @@ std::shared_ptr<TImage> DDSImageFromPixmap(const std::string& url, int flags, in
     const ImageFile file(url);
     const TDDS* const dds = PictureOf(file, url);
     if (!dds) return nullptr;
-    const auto image =
+    auto image =
         TImage::Create(*dds->width, *dds->height, 1, flags, mask_red, mask_green, mask_blue);
     SetFrame(*image, 0, file.pixmap, *dds->format,
              [dds](int with_mipmaps) { dds->UploadTexture2D(with_mipmaps); });
@@ -76,7 +76,7 @@ std::shared_ptr<TImage> DDSAnimImageFromPixmap(const std::string& url, int cell_
                            .Cells(*dds->width, *dds->height);
     if (!cells) return nullptr;
 
-    const auto image =
+    auto image =
         TImage::Create(cell_width, cell_height, cell_count, flags, mask_red, mask_green, mask_blue);
     for (int frame = 0; frame < cell_count; ++frame) {
         const engine::PixelRect& cell = (*cells)[frame];

@@ -19,7 +19,7 @@ std::shared_ptr<platform::TPixmap> TPixmapLoaderDDS::LoadPixmap(platform::TStrea
 std::shared_ptr<platform::TPixmap> TPixmapLoaderB3D::LoadPixmap(platform::TStream& stream) {
     const auto image = engine::RgbaImage::Decode(stream.ReadAll());
     if (!image) return nullptr;
-    const auto pixmap = CreatePixmap(image->width, image->height, platform::PixelFormat::kRgba8888);
+    auto pixmap = CreatePixmap(image->width, image->height, platform::PixelFormat::kRgba8888);
     if (pixmap) std::copy(image->pixels.begin(), image->pixels.end(), pixmap->pixels().begin());
     return pixmap;
 }

@@ -107,7 +107,7 @@ private:
 };
 
 std::shared_ptr<TMesh> NewChildMesh(const std::string& name, Handle<TEntity> parent) {
-    const auto mesh = TMesh::NewMesh();
+    auto mesh = TMesh::NewMesh();
     mesh->name = name;
     mesh->class_name = "Mesh";
     mesh->AddParent(parent);
@@ -153,8 +153,8 @@ public:
           folder_(ModelFolder(url)),
           texture_flags_(flags == -1 ? TGlobal3D::Texture_Flags : flags) {}
 
-    std::shared_ptr<TMesh> Root(Handle<TEntity> parent) {
-        const auto root = TMesh::NewMesh();
+    static std::shared_ptr<TMesh> Root(Handle<TEntity> parent) {
+        auto root = TMesh::NewMesh();
         root->name = "ROOT";
         root->class_name = "Mesh";
         root->AddParent(parent);
@@ -205,7 +205,7 @@ public:
 
     std::shared_ptr<TMesh> Build(Handle<TEntity> parent) {
         for (const Material3DS& material : file_.materials) brushes_.push_back(Brush(material));
-        const auto root = Root(parent);
+        auto root = Root(parent);
         for (const Mesh3DS& read : file_.meshes) Object(read, root);
         for (const auto& brush : brushes_) brush->FreeBrush();
         return root;
@@ -213,7 +213,7 @@ public:
 
 private:
     std::shared_ptr<TBrush> Brush(const Material3DS& material) {
-        const auto brush = TBrush::CreateBrush(kFullIntensity, kFullIntensity, kFullIntensity);
+        auto brush = TBrush::CreateBrush(kFullIntensity, kFullIntensity, kFullIntensity);
         brush->name = material.name;
         bool textured = false;
         for (const formats::Map3DS& map : material.maps) {
@@ -256,7 +256,7 @@ public:
 
     std::shared_ptr<TMesh> Build(Handle<TEntity> parent) {
         for (const Material3DS& material : file_.materials) brushes_.push_back(Brush(material));
-        const auto root = Root(parent);
+        auto root = Root(parent);
         for (const Mesh3DS& read : file_.meshes) Object(read, root);
         for (const formats::Node3DS& node : file_.nodes) {
             if (node.name == kDummyNode) NewChildMesh(node.instance_name, root);
@@ -267,7 +267,7 @@ public:
 
 private:
     std::shared_ptr<TBrush> Brush(const Material3DS& material) {
-        const auto brush = TBrush::CreateBrush(kFullIntensity, kFullIntensity, kFullIntensity);
+        auto brush = TBrush::CreateBrush(kFullIntensity, kFullIntensity, kFullIntensity);
         brush->name = material.name;
         const formats::Map3DS* last_map = material.maps.empty() ? nullptr : &material.maps.back();
         const auto texture = last_map ? MapTexture(*last_map, true) : nullptr;
@@ -377,6 +377,8 @@ TAnimKey TAnimKey::Create(std::vector<float> pos, std::vector<float> rot, std::v
 
 TAnimKey TAnimKey::Empty() { return {{0, 0, 0}, {1, 0, 0, 0}, {1, 1, 1}}; }
 
+// Asked of a key, like the interpolation it stands in for, though it reads neither key.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 TAnimKey TAnimKey::Interpolate(const TAnimKey&, float) const { return {}; }
 
 }  // namespace lumora

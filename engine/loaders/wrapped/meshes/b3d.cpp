@@ -72,7 +72,7 @@ public:
             if (file_.nodes[i].bone) Bone(i);
         }
         for (const auto& brush : brushes_) brush->FreeBrush();
-        const auto root = std::dynamic_pointer_cast<TMesh>(entities_.front());
+        auto root = std::dynamic_pointer_cast<TMesh>(entities_.front());
         LogReading(root);
         if (!root) {
             // A bone's own FreeEntity lets go of the wrapper alone; the hierarchy must go too.
@@ -195,7 +195,7 @@ private:
     }
 
     std::shared_ptr<TBrush> Brush(const formats::B3DBrush& read) {
-        const auto brush = TBrush::CreateBrush(kFullIntensity, kFullIntensity, kFullIntensity);
+        auto brush = TBrush::CreateBrush(kFullIntensity, kFullIntensity, kFullIntensity);
         brush->name = read.name;
         *brush->red = read.color[0];
         *brush->green = read.color[1];
@@ -419,7 +419,7 @@ std::shared_ptr<TMesh> TB3D::LoadAnimB3DFromStream(platform::TStream& stream,
         throw platform::TStreamException("B3D file cut short");
     if (file.status != formats::ParseStatus::kOk || file.nodes.empty() || parent.released())
         return nullptr;
-    const auto root = B3DBuilder(file, filepath).Build(parent);
+    auto root = B3DBuilder(file, filepath).Build(parent);
     Log("");
     return root;
 }

@@ -58,7 +58,7 @@ std::shared_ptr<TMesh> Build(const MD2File& file, Handle<TEntity> parent) {
     const int vertices = static_cast<int>(file.tex_coords.size());
     const int frames = static_cast<int>(file.frames.size());
 
-    const auto mesh = TMesh::NewMesh();
+    auto mesh = TMesh::NewMesh();
     mesh->class_name = "Mesh";
     mesh->AddParent(parent);
     mesh->EntityListAdd(TEntity::entity_list);
@@ -70,9 +70,10 @@ std::shared_ptr<TMesh> Build(const MD2File& file, Handle<TEntity> parent) {
     float* const tex1 = surface->SurfaceFloatArrayResize(6, vertices * kTexCoordAxes);
     float* const colors = surface->SurfaceFloatArrayResize(7, vertices * kColorChannels);
     for (int i = 0; i < vertices; ++i) {
-        tex0[i * kTexCoordAxes] = tex1[i * kTexCoordAxes] = file.tex_coords[i].u;
-        tex0[i * kTexCoordAxes + 1] = tex1[i * kTexCoordAxes + 1] = file.tex_coords[i].v;
-        for (int c = 0; c < kColorChannels; ++c) colors[i * kColorChannels + c] = 1;
+        const std::ptrdiff_t uv = std::ptrdiff_t{kTexCoordAxes} * i;
+        tex0[uv] = tex1[uv] = file.tex_coords[i].u;
+        tex0[uv + 1] = tex1[uv + 1] = file.tex_coords[i].v;
+        std::fill_n(colors + std::ptrdiff_t{kColorChannels} * i, kColorChannels, 1.0f);
     }
 
     const std::size_t block = std::size_t{kAxes} * vertices;
@@ -90,10 +91,9 @@ std::shared_ptr<TMesh> Build(const MD2File& file, Handle<TEntity> parent) {
             const formats::Float3 position = Placed({v.x, v.y, v.z}, 1);
             const formats::Float3 normal =
                 Normalised(Placed(formats::kMD2Normals[v.normalindex], 0));
-            for (int axis = 0; axis < kAxes; ++axis) {
-                coords[f * block + i * kAxes + axis] = position[axis];
-                normals[f * block + i * kAxes + axis] = normal[axis];
-            }
+            const std::size_t at = f * block + std::size_t{kAxes} * i;
+            std::copy_n(position.begin(), kAxes, coords + at);
+            std::copy_n(normal.begin(), kAxes, normals + at);
         }
     }
     for (const formats::TMD2Triangle& t : file.triangles) surface->AddTriangle(t.v2, t.v1, t.v0);
@@ -137,7 +137,8 @@ std::shared_ptr<TMesh> TMD2::LoadMD2(const std::string& url, Handle<TEntity> par
 std::shared_ptr<TMesh> TMD2::LoadMD2FromStream(platform::TStream& stream, const std::string& url,
                                                Handle<TEntity> parent) {
     char magic[kMagicSize] = {};
-    if (stream.Read(magic, kMagicSize) != kMagicSize || std::memcmp(magic, kMagic, kMagicSize)) {
+    if (stream.Read(magic, kMagicSize) != kMagicSize ||
+        std::memcmp(magic, kMagic, kMagicSize) != 0) {
         platform::DebugLog(" Invalid MD2 file: " + url);
         return nullptr;
     }

@@ -69,7 +69,7 @@ void PaintPlainSurfaces(Handle<TEntity> top) {
 std::shared_ptr<TMesh> Collapse(const std::shared_ptr<TMesh>& root, Handle<TEntity> parent) {
     root->HideEntity();
     PaintPlainSurfaces(root);
-    const auto whole = root->CollapseAnimMesh();
+    auto whole = root->CollapseAnimMesh();
     whole->name = root->name.str();
     whole->class_name = "Mesh";
     whole->AddParent(parent);

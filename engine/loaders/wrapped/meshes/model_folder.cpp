@@ -29,7 +29,7 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 }
 
 std::string FindModelFile(const std::string& folder, const std::string& name) {
-    const std::string path = InFolder(folder, name);
+    std::string path = InFolder(folder, name);
     if (platform::ReadStream(path) || platform::IsPackedUrl(path)) return path;
     const std::string last = platform::StripDir(name);
     std::error_code error;

@@ -31,7 +31,7 @@ void Log(const std::string& line) {
 }
 
 std::shared_ptr<TMesh> NewListedMesh(Handle<TEntity> parent) {
-    const auto mesh = TMesh::NewMesh();
+    auto mesh = TMesh::NewMesh();
     mesh->class_name = "Mesh";
     mesh->AddParent(parent);
     mesh->EntityListAdd(TEntity::entity_list);
@@ -104,7 +104,7 @@ void ComputeMissingNormals(const formats::ObjSection& section, TSurface& surface
 /// Builds one surface from a section of a group.
 std::shared_ptr<TSurface> BuildSurface(const ObjFile& file, const FaceGroup& group,
                                        const formats::ObjSection& section) {
-    const auto surface = group.mesh->CreateSurface(nullptr);
+    auto surface = group.mesh->CreateSurface(nullptr);
     if (group.brush) surface->PaintSurface(group.brush);
     bool all_normals = true;
     for (const formats::TFaceData& corner : section.vertices) {
@@ -186,7 +186,7 @@ std::shared_ptr<TMesh> TOBJ::ParseObj(platform::TStream& stream, Handle<TEntity>
     const std::vector<std::uint8_t> bytes = stream.ReadAll();
     const ObjFile file = formats::ParseObjFile(bytes);
 
-    const auto root = NewListedMesh(parent);
+    auto root = NewListedMesh(parent);
     root->name = "ROOT";
 
     std::vector<std::shared_ptr<TObjMtl>> materials;

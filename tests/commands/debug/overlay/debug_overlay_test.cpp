@@ -41,7 +41,7 @@ protected:
     }
 
     /// The scene without any overlay, as a frame.
-    Frame Scene() {
+    static Frame Scene() {
         RenderWorld();
         return ReadFrame();
     }
