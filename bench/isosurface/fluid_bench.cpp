@@ -38,9 +38,6 @@ public:
         }
     }
 
-    Stage(const Stage&) = delete;
-    Stage& operator=(const Stage&) = delete;
-
     int Vertices() const { return fluid_->surf_list.front()->no_verts; }
 
 private:

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
+#include "bench/engine_window.h"
 #include "engine/core/base/flags.h"
-#include "engine/core/gl/context.h"
 #include "engine/core/gl/gl.h"
 #include "engine/core/render/world_render.h"
 #include "engine/core/scene/camera.h"
@@ -23,21 +23,15 @@ constexpr int kFewTriangles = 5'000;
 constexpr int kManyTriangles = 50'000;
 
 class Stage {
+    EngineWindow window_;
+
 public:
     Stage() {
-        platform::OpenGraphics({.width = Global3D::width, .height = Global3D::height});
-        gl::BeginContext();
-        GraphicsInit3D();
         Camera::CreateCamera();
         Light::CreateLight(Bits(LightType::kPoint))->PositionEntity(20, 10, 0);
     }
 
-    ~Stage() {
-        ShadowObject::store.Clear();
-        Entity::store.Clear();
-        gl::EndContext();
-        platform::CloseGraphics();
-    }
+    ~Stage() { ShadowObject::store.Clear(); }
 
     /// A sheet of `columns` by `rows` squares, two triangles each, that share their edges.
     static Mesh* MakeSheet(int columns, int rows) {
