@@ -20,12 +20,12 @@ constexpr Kind kEntityModes[] = {Kind::kEntityMatrix, Kind::kEntityInverse};
 constexpr Kind kMatrixModes[] = {Kind::kModelMatrix, Kind::kViewMatrix, Kind::kProjectionMatrix,
                                  Kind::kModelViewMatrix};
 
+/// A texture is bound to its own target; a 3D slot passes over one that holds no volume.
 TextureLayer LayerOf(const ShaderTextureSlot& slot) {
-    if (!slot.texture) return {};
+    if (!slot.texture || (slot.is3D && !slot.texture->IsVolume())) return {};
     TextureLayer layer = TextureLayer::Of(*slot.texture, slot.texture->texture);
     layer.LimitToBasicBlends();
     if (slot.is3D) {
-        layer.target = TextureLayer::Target::k3D;
         layer.second_set = true;
         if (layer.sampling->filter == TextureLayer::Filter::kNearest) {
             layer.sampling->filter = TextureLayer::Filter::kLinear;
