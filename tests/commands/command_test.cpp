@@ -7,6 +7,10 @@
 namespace lumora::test {
 namespace {
 
+// The render size of a world that no display has changed.
+const int kNewWorldWidth = engine::Global3D::width;
+const int kNewWorldHeight = engine::Global3D::height;
+
 void ResetWorld() {
     ClearWorld();
     FreeEverything();
@@ -18,6 +22,8 @@ void ResetWorld() {
     MeshTextureFlags(9);
     CubemapFlip(1);
     TGlobal3D::Loader_3DS2 = TGlobal3D::Log_New = TGlobal3D::Log_Del = 0;
+    SetDebugTextColor(255, 255, 255);
+    SetRenderSize(kNewWorldWidth, kNewWorldHeight);
 }
 
 }  // namespace

@@ -53,12 +53,15 @@ public:
     explicit ObjectMember(HolderOf<kEntry>* holder) : holder_(holder) {}
 
     std::shared_ptr<T> get() const {
-        std::shared_ptr<T> wrapper = WrapperFor<T, kUnwrapped>(kEntry(holder_->instance, kId));
+        std::shared_ptr<T> wrapper = WrapperFor<T, kUnwrapped>(address());
         if constexpr (requires { T::kEndsWithHolder; }) {
             if (wrapper) holder_->KeepPart(wrapper);
         }
         return wrapper;
     }
+
+    /// The engine object, whether it has a wrapper or not; null for none.
+    auto* address() const { return kEntry(holder_->instance, kId); }
 
 private:
     HolderOf<kEntry>* const holder_;

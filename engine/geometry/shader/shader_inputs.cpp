@@ -20,12 +20,20 @@ constexpr Kind kEntityModes[] = {Kind::kEntityMatrix, Kind::kEntityInverse};
 constexpr Kind kMatrixModes[] = {Kind::kModelMatrix, Kind::kViewMatrix, Kind::kProjectionMatrix,
                                  Kind::kModelViewMatrix};
 
-/// A texture is bound to its own target; a 3D slot passes over one that holds no volume.
+/// Whether the slot's texture is bound as a 3D texture. A GL name can only be bound to the target
+/// it was made for, so the slot's switch decides only for a name that the texture did not make.
+bool IsVolumeSlot(const ShaderTextureSlot& slot) {
+    const Texture& texture = *slot.texture;
+    if (texture.MadeItsName()) return texture.IsVolume();
+    return slot.is3D;
+}
+
 TextureLayer LayerOf(const ShaderTextureSlot& slot) {
-    if (!slot.texture || (slot.is3D && !slot.texture->IsVolume())) return {};
+    if (!slot.texture) return {};
     TextureLayer layer = TextureLayer::Of(*slot.texture, slot.texture->texture);
     layer.LimitToBasicBlends();
-    if (slot.is3D) {
+    if (IsVolumeSlot(slot)) {
+        layer.target = TextureLayer::Target::k3D;
         layer.second_set = true;
         if (layer.sampling->filter == TextureLayer::Filter::kNearest) {
             layer.sampling->filter = TextureLayer::Filter::kLinear;

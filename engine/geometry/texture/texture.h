@@ -127,6 +127,8 @@ public:
     bool HasName(unsigned name) const {
         return name == texture || std::find(frames.begin(), frames.end(), name) != frames.end();
     }
+    /// Whether `texture` is a name that the texture made itself, and so bound to its own target.
+    bool MadeItsName() const { return !names_.empty() && names_.front().get() == texture; }
 
     // Transfers. They concern frame 0, or the face `cube_face` of a cube map. Buffers hold
     // `width` x `height` RGBA pixels, the row at v = 0 first. The window is read from its top left

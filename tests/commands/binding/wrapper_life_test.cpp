@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/scene/camera.h"
 #include "engine/core/scene/pivot.h"
 #include "engine/geometry/mesh/sprite.h"
+#include "engine/special/particles/particle_batch.h"
 #include "tests/commands/command_test.h"
 
 namespace lumora::test {
@@ -113,6 +116,53 @@ TEST_F(WrapperLife, BirthAndDeathAreLoggedTypeByType) {
     ClearWorld();
     EXPECT_THAT(log.lines, ElementsAre(" New TEntity", " New TMesh", " New TSprite", " Del TSprite",
                                        " Del TMesh", " Del TEntity"));
+}
+
+TEST_F(WrapperLife, EachTypeLogsTheLinesOfTheWrapperTypesItExtends) {
+    const auto sprite = CreateSprite();
+    const auto fluid = CreateFluid();
+    const std::vector<std::string> entity = {" New TEntity"};
+    const std::vector<std::string> mesh = {" New TEntity", " New TMesh"};
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<TEntity>()> make;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"pivot", [] { return CreatePivot(); }, {" New TEntity", " New TPivot"}},
+        {"camera", [] { return CreateCamera(); }, {" New TEntity", " New TCamera"}},
+        {"light", [] { return CreateLight(); }, {" New TEntity", " New TLight"}},
+        {"bone", [&] { return CreateBone(sprite); }, {" New TEntity", " New TBone"}},
+        {"fluid", [] { return CreateFluid(); }, mesh},
+        {"voxel sprite", [] { return CreateVoxelSprite(2); }, mesh},
+        {"particle batch",
+         [&] {
+             ParticleTrail(sprite, 2);  // Makes the batch of the sprite's particles.
+             return TEntity::CreateObject(engine::ParticleBatch::batch_list.at(0));
+         },
+         mesh},
+        {"blob", [&] { return CreateBlob(fluid, 1); }, entity},
+        {"emitter", [&] { return CreateParticleEmitter(sprite); }, entity},
+        {"terrain", [] { return CreateTerrain(4); }, entity},
+        {"geosphere", [] { return CreateGeosphere(8); }, entity},
+        {"octree", [] { return CreateOcTree(2, 2, 2); }, entity},
+    };
+    for (const auto& [name, make, lines] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> deaths;
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            deaths.push_back(" Del" + line->substr(std::string(" New").size()));
+        }
+        const CapturedLog log;
+        TGlobal3D::Log_New = TGlobal3D::Log_Del = 1;
+        std::shared_ptr<TEntity> made = make();
+        ASSERT_TRUE(made);
+        EXPECT_EQ(log.lines, lines);
+        FreeEntity(made);
+        made.reset();
+        TGlobal3D::Log_New = TGlobal3D::Log_Del = 0;
+        EXPECT_EQ(std::vector(log.lines.begin() + static_cast<long>(lines.size()), log.lines.end()),
+                  deaths);
+    }
 }
 
 /// Ends before or after the engine's statics, as the linker has it.

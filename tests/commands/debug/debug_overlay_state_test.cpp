@@ -147,7 +147,6 @@ TEST_F(DebugOverlayState, TextTakesItsColourAsBytes) {
     const Frame frame = ReadFrame();
     EXPECT_GT(frame.Count(IsColor(255, 0, 0)), 20);
     EXPECT_EQ(frame.Count(IsColor(255, 255, 255)), 0);
-    SetDebugTextColor(255, 255, 255);
 }
 
 }  // namespace

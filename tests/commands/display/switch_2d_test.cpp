@@ -90,6 +90,29 @@ TEST_F(Switch2D, PlainGlDrawsInPixelsAndLeavesNoTrace) {
     EXPECT_EQ(RenderFrame(), scene);
 }
 
+TEST_F(Switch2D, TheLayersStartSavesThe2DStateAndSetsThe3DState) {
+    BeginMax2D();
+    glDepthMask(GL_FALSE);
+    const GLfloat dark[] = {0, 0, 0, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, dark);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    TGlobal3D::GraphicsInit();
+    EXPECT_EQ(GlInteger(GL_DEPTH_WRITEMASK), GL_TRUE);
+    EXPECT_EQ(GlInteger(GL_LIGHT_MODEL_TWO_SIDE), GL_FALSE);
+    EXPECT_EQ(GlInteger(GL_DEPTH_FUNC), GL_LEQUAL);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND) && glIsEnabled(GL_COLOR_ARRAY) && glIsEnabled(GL_NORMALIZE));
+    GLfloat ambient[4] = {};
+    glGetFloatv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    EXPECT_THAT(ambient, testing::ElementsAre(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(GlInteger(GL_ATTRIB_STACK_DEPTH), 1);
+
+    BeginMax2D(0);  // The 2D state comes back as it was.
+    EXPECT_EQ(GlInteger(GL_DEPTH_WRITEMASK), GL_FALSE);
+    EXPECT_EQ(GlInteger(GL_LIGHT_MODEL_TWO_SIDE), GL_TRUE);
+    EndMax2D();
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
 TEST_F(Switch2D, OtherVersionsDoNothing) {
     BeginMax2D(2);
     EXPECT_EQ(GlInteger(GL_ATTRIB_STACK_DEPTH), 1);

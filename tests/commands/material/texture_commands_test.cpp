@@ -124,6 +124,28 @@ TEST_P(EitherLoaderTest, FiltersAddTheirFlagsToTexturesWhoseFileNamesHoldTheirTe
     EXPECT_EQ(*CreateTexture(4, 4, 0)->flags, 0);
 }
 
+TEST_F(TextureCommandTest, ListOperationsReachOnlyTheTwoTextureLists) {
+    const auto listed = LoadTexture(grid, 0);
+    const auto fresh = NewTexture();
+    EXPECT_EQ(fresh->TexInList(), nullptr);
+    fresh->file = grid;
+    *fresh->flags = *listed->flags;
+    EXPECT_EQ(fresh->TexInList(), listed);
+
+    fresh->TextureListAdd(TTexture::tex_list);
+    fresh->TextureListAdd(TTexture::tex_list_all);
+    fresh->TextureListAdd(TEntity::entity_list);
+    EXPECT_THAT(TTexture::tex_list.Snapshot(), ElementsAre(listed, fresh));
+    EXPECT_THAT(TTexture::tex_list_all.Snapshot(), ElementsAre(listed, fresh));
+
+    fresh->TextureListRemove(TTexture::tex_list);
+    fresh->TextureListRemove(TEntity::entity_list);
+    EXPECT_THAT(TTexture::tex_list.Snapshot(), ElementsAre(listed));
+    EXPECT_THAT(TTexture::tex_list_all.Snapshot(), ElementsAre(listed, fresh));
+    FreeTexture(fresh);
+    EXPECT_THAT(TTexture::tex_list_all.Snapshot(), ElementsAre(listed));
+}
+
 TEST_P(EitherLoaderTest, NeitherAFilterNorTextureFlagsTurnATextureIntoACubeMapOrBack) {
     TextureFilter("", kCube);
     const auto flat = LoadTexture(grid, 0);

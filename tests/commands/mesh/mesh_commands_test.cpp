@@ -101,6 +101,27 @@ TEST_F(MeshCommands, ListOperationsMoveOwnershipAndLeaveTheCountToTheCaller) {
     EXPECT_FALSE(removed->exists);
 }
 
+TEST_F(MeshCommands, BoneArrayOperationsServeOnlyTheBoneList) {
+    constexpr int kBones = TMesh::BoneList::kListId;
+    const auto mesh = CreateMesh();
+    const auto bone = mesh->CreateBone(mesh);
+    EXPECT_EQ(mesh->is_anim, 1);
+    EXPECT_THAT(mesh->bones.Snapshot(), ElementsAre(bone));
+
+    // Three places, of which 0 holds the bone and 1 stays empty.
+    mesh->MeshArrayResize(kBones, 3);
+    mesh->MeshArraySet(kBones, 2, bone);
+    mesh->MeshArraySet(kBones, 3, bone);
+    mesh->MeshArraySet(kBones + 1, 1, bone);
+    mesh->MeshArrayResize(kBones + 1, 0);
+    EXPECT_THAT(mesh->bones.Snapshot(), ElementsAre(bone, bone));
+
+    mesh->MeshListRemove(mesh->bones, bone);
+    EXPECT_TRUE(mesh->bones.empty());
+    TMesh::CopyBonesList(mesh);
+    EXPECT_THAT(mesh->bones.Snapshot(), ElementsAre(bone));
+}
+
 TEST_F(MeshCommands, SubtreeOperationsReachUnwrappedMeshesBelowOtherClasses) {
     const auto model = CreatePoint(0, 0, 0);
     CreatePoint(1, 1, 1, CreatePivot(model));

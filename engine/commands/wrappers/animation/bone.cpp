@@ -14,7 +14,7 @@ std::shared_ptr<TBone> TBone::CreateBone(Handle<TMesh> mesh, Handle<TEntity> new
 }
 
 void TBone::FreeEntity() {
-    TAnimationKeys::FreeObject(keys->instance);
+    TAnimationKeys::FreeObject(keys.address());
     FreeObject(instance);
 }
 

@@ -20,9 +20,6 @@ public:
     int FluidArray(const float& grid, int width, int height, int depth);
     int FluidFunction(FieldFunction function);
     int FluidThreshold(float threshold);
-
-private:
-    LifeLog log_{"TFluid"};
 };
 
 /// A charge in its fluid's field.
@@ -31,9 +28,6 @@ public:
     /// Null when `fluid` is no fluid.
     static std::shared_ptr<TBlob> CreateBlob(Handle<TFluid> fluid, float charge,
                                              Handle<TEntity> new_parent = nullptr);
-
-private:
-    LifeLog log_{"TBlob"};
 };
 
 }  // namespace lumora

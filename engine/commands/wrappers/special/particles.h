@@ -31,16 +31,10 @@ public:
                               float end_green, float end_blue, float middle_red = 0,
                               float middle_green = 0, float middle_blue = 0, int curve = 0);
     void EmitterParticleRotate(float start, float end, float middle = 0, int curve = 0);
-
-private:
-    LifeLog log_{"TParticleEmitter"};
 };
 
 /// The points of all particle sprites of one texture, blend and order. Its copies are plain
 /// meshes.
-class TParticleBatch : public EntityKind<TParticleBatch, engine::ParticleBatch, TMesh, TMesh> {
-private:
-    LifeLog log_{"TParticleBatch"};
-};
+class TParticleBatch : public EntityKind<TParticleBatch, engine::ParticleBatch, TMesh, TMesh> {};
 
 }  // namespace lumora

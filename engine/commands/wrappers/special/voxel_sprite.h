@@ -15,9 +15,6 @@ public:
                                                            Handle<TEntity> new_parent = nullptr);
     /// Gives 0, whatever the number of materials.
     int VoxelSpriteMaterial(Handle<TMaterial> material);
-
-private:
-    LifeLog log_{"TVoxelSprite"};
 };
 
 }  // namespace lumora

@@ -15,6 +15,9 @@
 namespace lumora {
 namespace {
 
+/// The GL light model's ambient light at the start of 3D rendering.
+constexpr GLfloat kStartAmbient[] = {0.5f, 0.5f, 0.5f, 1};
+
 std::string DescribeFramebufferStatus(GLenum status) {
     switch (status) {
         case GL_FRAMEBUFFER_COMPLETE_EXT: return " FBO created";
@@ -54,8 +57,11 @@ void TGlobal3D::GraphicsInit() {
     if (!HasContextEntry()) return;
     PushGlState();
     Set3DState();
+    glDepthMask(GL_TRUE);
     glEnableClientState(GL_COLOR_ARRAY);
     glEnable(GL_BLEND);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, kStartAmbient);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
     TextureFilterEntry("",
                        engine::Bits(engine::TextureFlag::kColor, engine::TextureFlag::kMipmapped));
 }

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "engine/geometry/texture/material.h"
 #include "tests/engine/core/math/math_matchers.h"
 #include "tests/engine/scene_test.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/texture_images.h"
 
 namespace lumora::test {
 namespace {
@@ -136,13 +134,12 @@ TEST_F(ShaderTest, SlotsAreBoundUpToTheFirstEmptyOne) {
 }
 
 TEST_F(ShaderTest, VolumeSlotReadsThreeCoordinatesFromTheSecondSet) {
-    const TempFolder folder;
-    const Frame slices = PaintImage(2, 1, [](int x, int) {
-        return x == 0 ? Color{200, 0, 0} : Color{0, 200, 0};
-    });
-    Texture* const volume =
-        Material::LoadMaterial(folder.Write("slices.tga", MakeTgaFile(slices)), 0, 1, 1, 0, 2);
-    ASSERT_TRUE(volume);
+    const auto name = gl::TextureName::Generate();
+    const Color slices[] = {{200, 0, 0}, {0, 200, 0}};
+    glBindTexture(GL_TEXTURE_3D, name.get());
+    glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA, 1, 1, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, slices);
+    Texture* volume = Texture::NewTexture();
+    volume->texture = name.get();
     Shade(Painting("texture3D(cloud, gl_TexCoord[0].stp).rgb", "uniform sampler3D cloud;"))
         ->ShaderTexture("cloud", 0, volume, true);
     EXPECT_THAT(RenderMiddle(), IsColor(100, 100, 0));  // At w = 0 the two ends meet.
