@@ -154,7 +154,11 @@ TextureLayer TextureLayer::Of(const Texture& texture, unsigned name) {
         layer.generation = Generation::kSphereMap;
         layer.mirrored = true;
     }
-    if (Has(flags, TextureFlag::kCubeMap)) MakeCubeMap(layer, texture.cube_mode);
+    switch (texture.Target()) {
+        case GL_TEXTURE_3D: layer.target = Target::k3D; break;
+        case GL_TEXTURE_CUBE_MAP: MakeCubeMap(layer, texture.cube_mode); break;
+        default: break;
+    }
     return layer;
 }
 

@@ -120,6 +120,8 @@ public:
     const TextureCut& cut() const { return cut_; }
     bool IsCubeMap() const { return Has(flags, TextureFlag::kCubeMap); }
     bool IsVolume() const { return cut_.kind == TextureCut::Kind::kSlices; }
+    /// The GL target that the texture is bound to: GL refuses its names on any other.
+    unsigned Target() const;
     /// Whether the GL name is that of the texture or of one of its frames. A name that a brush
     /// remembers is not, once a load has given the texture new names.
     bool HasName(unsigned name) const {
@@ -174,8 +176,6 @@ private:
     bool Matches(const std::string& other_file, int other_flags, int other_blend) const;
     bool AddTexEnvEntry(int target, int name, int int_value, float float_value);
 
-    /// The GL target that the texture is bound to.
-    unsigned Target() const;
     /// Sees to it that there are at least `count` live GL names, and puts the first in `texture`.
     void ProvideNames(std::size_t count);
     void Upload(const TextureImage& image, const TextureCut& cut,

@@ -99,6 +99,8 @@ Texture* Texture::LoadAnew(const std::string& path, int flags, const TextureCut&
 
 bool Texture::TakeImage(const std::string& path, int load_flags, const TextureImage& image,
                         const TextureCut& cut) {
+    // The faces of a cube map are no slices of a volume.
+    if (image.IsCubeMap() && cut.kind == Kind::kSlices) return false;
     const TextureCut applied = image.IsCubeMap() ? TextureCut{} : cut;
     const auto cells = applied.Cells(image.width(), image.height());
     if (!cells) return false;

@@ -84,8 +84,10 @@ void BuildLevels(Surface& surface, std::array<int, VoxelSprite::kLevels>& levels
     }
 }
 
+/// Passes over a material that has since been loaded with an image that is no volume.
 TextureLayer LayerOf(const Material& material) {
     TextureLayer layer;
+    if (!material.IsVolume()) return layer;
     layer.name = material.texture;
     layer.target = TextureLayer::Target::k3D;
     layer.sampling = TextureLayer::Sampling{.filter = Has(material.flags, TextureFlag::kMipmapped)

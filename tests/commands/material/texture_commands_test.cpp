@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -237,6 +238,71 @@ TEST_F(TextureCommandTest, AMaterialGetsAWrapperOfItsOwnType) {
     EXPECT_EQ(ReadTexture(GL_TEXTURE_3D, *material->texture), NumberedCells(1, 6, 4));
     ClearWorld();
     EXPECT_FALSE(material->instance);
+}
+
+// GL refuses a texture's name on any target but its own, so every use of a texture either binds
+// it to its target or passes over one that cannot serve there.
+TEST_F(TextureCommandTest, AMaterialGoesWhereverATextureGoesWithoutAGlError) {
+    ClearTextureFilters();  // Unfiltered, the slices do not blend into each other.
+    const auto material = LoadMaterial(grid, 0, 4, 4, 0, 6);
+    ASSERT_TRUE(material);
+    const auto quad = CreateQuad();
+    PositionEntity(quad, 0, 0, 2);
+    EntityTexture(quad, material);
+    // The stored coordinates have no third component, so the quad shows the first slice.
+    EXPECT_THAT(RenderMiddle(), IsColor(CellColor(0)));
+
+    const auto sprite = CreateSprite();
+    PositionEntity(sprite, 0.5f, 0, 2);
+    const auto other = CreateCamera();
+    const Color marker{1, 2, 3};
+    std::vector<Color> pixels(4 * 4, marker);
+    const std::pair<const char*, std::function<void()>> uses[] = {
+        {"a later layer of a mesh", [&] { EntityTexture(quad, material, 3, 1); }},
+        {"a brush on a sprite",
+         [&] {
+             const auto brush = CreateBrush();
+             BrushTexture(brush, material);
+             PaintEntity(sprite, brush);
+         }},
+        {"particles", [&] { CreateParticleEmitter(sprite, quad); }},
+        {"BufferToTex", [&] { BufferToTex(material, pixels.data()); }},
+        {"TexToBuffer", [&] { TexToBuffer(material, pixels.data()); }},
+        {"BackBufferToTex", [&] { BackBufferToTex(material); }},
+        {"BackBufferToTex, fast", [&] { BackBufferToTex(material, 0, 0, 1); }},
+        {"CameraToTex", [&] { CameraToTex(material, other); }},
+        {"DepthBufferToTex", [&] { DepthBufferToTex(material, other); }},
+        {"DepthBufferToTex of the window", [&] { DepthBufferToTex(material); }},
+        {"a flat shader slot",
+         [&] {
+             const auto shader = CreateShaderMaterial("");
+             ShaderTexture(shader, material, "image", 0);
+             ShadeEntity(sprite, shader);
+         }},
+        {"a post effect", [&] { PostFXTexture(CreatePostFX(camera), 0, material); }},
+        {"a copy", [&] { EntityTexture(quad, CopyTexture(material), 0, 2); }},
+    };
+    for (const auto& [use, apply] : uses) {
+        apply();
+        UpdateWorld();
+        RenderWorld();
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}) << use;
+    }
+    // The transfers concern flat images and cube faces: they passed over the volume.
+    EXPECT_EQ(ReadTexture(GL_TEXTURE_3D, *material->texture), NumberedCells(1, 6, 4));
+    EXPECT_THAT(pixels, Each(marker));
+
+    // Loaded with a flat image, the material no longer serves where a volume is needed.
+    LoadTexture(grid, 0, material);
+    ASSERT_EQ(*material->no_frames, 1);
+    const auto shader = CreateShaderMaterial("");
+    ShaderMaterial(shader, material, "volume", 0);
+    ShadeEntity(quad, shader);
+    const auto voxels = CreateVoxelSprite(4);
+    PositionEntity(voxels, 0, 0, 3);
+    VoxelSpriteMaterial(voxels, material);
+    RenderWorld();
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
 TEST_F(TextureCommandTest, RenderToTextureWorksAlikeOnOldDrivers) {

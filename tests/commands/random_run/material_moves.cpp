@@ -38,13 +38,15 @@ std::shared_ptr<Wrapper> LoadSomething(RandomRun& run) {
     LibraryTextures(run.Int(0, 1));
     const auto into = run.OneIn(4) ? run.Pick<TTexture>() : nullptr;
     const int cell = run.OneIn(4) ? run.Small() : 4;
-    switch (run.Int(0, 4)) {
+    switch (run.Int(0, 5)) {
         case 0: return LoadTexture(AnyFile(run), AnyFlags(run), into);
         case 1:
             return LoadAnimTexture(AnyFile(run), AnyFlags(run), cell, cell, run.Small(),
                                    run.Small(), into);
         case 2: return LoadBrush(AnyFile(run), AnyFlags(run));
         case 3: return CopyTexture(run.Pick<TTexture>());
+        case 4:
+            return LoadMaterial(AnyFile(run), AnyFlags(run), cell, cell, run.Small(), run.Small());
         default: return CreateTexture(run.Small(), run.Small(), run.Int(0, kCube - 1));
     }
 }

@@ -144,6 +144,8 @@ TEST_F(TextureLoadTest, AMaterialStacksItsSlicesAndIsNeverHandedToALoad) {
 TEST_F(TextureLoadTest, AFailedLoadSaysSoAndLeavesEverythingAsItWas) {
     const std::string damaged = folder.Write("damaged.png", "not an image");
     const std::string short_dds = folder.Write("short.dds", "DDS ");
+    const std::string sky =
+        folder.Write("sky.dds", MakeDdsFile({DdsKind::kBgra, 4, 4, 1, true}, CellColor(1)));
     Texture* const record = Texture::NewTexture();
     const auto frames = [&](int flags, int width, int height, int first, int count) {
         return [=, this] {
@@ -159,6 +161,7 @@ TEST_F(TextureLoadTest, AFailedLoadSaysSoAndLeavesEverythingAsItWas) {
         [&] { return Material::LoadMaterial(grid, 0, 4, 4, 0, -1); },
         [&] { return Material::LoadMaterial(grid, 0, 13, 4, 0, 0); },
         [&] { return Material::LoadMaterial(grid, 0, 4, 9, 0, 1); },
+        [&] { return Material::LoadMaterial(sky, 0, 4, 4, 0, 1); },
         frames(0, 0, 4, 0, 2),
         frames(0, 13, 4, 0, 2),
         frames(0, 4, 4, -1, 2),
