@@ -256,7 +256,7 @@ TEST_F(TextureCommandTest, AMaterialGoesWhereverATextureGoesWithoutAGlError) {
     PositionEntity(sprite, 0.5f, 0, 2);
     const auto other = CreateCamera();
     const Color marker{1, 2, 3};
-    std::vector<Color> pixels(4 * 4, marker);
+    std::vector<Color> pixels(std::size_t{4} * 4, marker);
     const std::pair<const char*, std::function<void()>> uses[] = {
         {"a later layer of a mesh", [&] { EntityTexture(quad, material, 3, 1); }},
         {"a brush on a sprite",
