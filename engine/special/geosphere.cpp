@@ -183,14 +183,8 @@ Geosphere* Geosphere::LoadGeosphere(const std::string& file, Entity* parent) {
 
 Entity* Geosphere::Duplicate() {
     Geosphere* const copy = store.Make<Geosphere>();
-    copy->size = size;
-    copy->vsize = vsize;
+    CopyGridInto(*copy);
     copy->hsize = hsize;
-    copy->ShaderMat = ShaderMat.get();
-    copy->level2dzsize = level2dzsize;
-    copy->HeightMap = HeightMap;
-    copy->NormalsMap = NormalsMap;
-    copy->brush = brush;
     return copy;
 }
 
@@ -271,6 +265,12 @@ Geosphere::Point Geosphere::Midpoint(const Point& a, const Point& b) {
     return {(a.position + b.position) * 0.5f, (a.gx + b.gx) * 0.5f, (a.gz + b.gz) * 0.5f};
 }
 
+float Geosphere::ReachFrom(const Vector& centre, const Point& p, const Point& q, const Point& r) {
+    return std::sqrt(
+        std::max({(p.position - centre).SquaredLength(), (q.position - centre).SquaredLength(),
+                  (r.position - centre).SquaredLength()}));
+}
+
 void Geosphere::Lift(Point& point) const {
     const float length = std::sqrt(point.position.Dot(point.position));
     if (length > 0) point.position = point.position * (RadiusAt(point.gx, point.gz) / length);
@@ -318,10 +318,7 @@ void Geosphere::SplitTriangle(int depth, const Point& p, const Point& q, const P
                               const Camera& camera) {
     if (depth < kMaxDepth) {
         const Vector centre = (p.position + q.position + r.position) / 3;
-        const float radius = std::sqrt(std::max({(p.position - centre).SquaredLength(),
-                                                 (q.position - centre).SquaredLength(),
-                                                 (r.position - centre).SquaredLength()})) *
-                             max_scale;
+        const float radius = ReachFrom(centre, p, q, r) * max_scale;
         if (!SphereInView(camera, centre, radius)) return;
 
         Point qr = Midpoint(q, r), pr = Midpoint(p, r), pq = Midpoint(p, q);
@@ -369,10 +366,7 @@ void Geosphere::CollectCollisionTriangles(int depth, const Point& p, const Point
                                           const TreeQuery& query) {
     if (depth < kMaxDepth) {
         const Vector centre = (p.position + q.position + r.position) / 3;
-        const float radius = std::sqrt(std::max({(p.position - centre).SquaredLength(),
-                                                 (q.position - centre).SquaredLength(),
-                                                 (r.position - centre).SquaredLength()})) *
-                             max_scale;
+        const float radius = ReachFrom(centre, p, q, r) * max_scale;
         if (!SphereNearQuery(query, centre, radius)) return;
         if (level2dzsize[depth] > (centre - Vector{eye_x, eye_y, eye_z}).SquaredLength()) {
             Point qr = Midpoint(q, r), pr = Midpoint(p, r), pq = Midpoint(p, q);

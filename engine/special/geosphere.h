@@ -58,6 +58,8 @@ private:
     std::array<Face, 8> Faces() const;
     /// The midpoint of an edge, straight between its ends.
     static Point Midpoint(const Point& a, const Point& b);
+    /// How far the farthest corner of a triangle lies from `centre`.
+    static float ReachFrom(const Vector& centre, const Point& p, const Point& q, const Point& r);
     void Lift(Point& point) const;
     void FillTexCoords();
     void SplitTriangle(int depth, const Point& p, const Point& q, const Point& r,

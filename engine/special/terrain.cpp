@@ -96,14 +96,18 @@ void Terrain::FlatGrid(int grid_size) {
 
 Entity* Terrain::Duplicate() {
     Terrain* const copy = store.Make<Terrain>();
-    copy->size = size;
-    copy->vsize = vsize;
-    copy->ShaderMat = ShaderMat.get();
-    copy->level2dzsize = level2dzsize;
-    copy->HeightMap = HeightMap;
-    copy->NormalsMap = NormalsMap;
-    copy->brush = brush;
+    CopyGridInto(*copy);
     return copy;
+}
+
+void Terrain::CopyGridInto(Terrain& copy) const {
+    copy.size = size;
+    copy.vsize = vsize;
+    copy.ShaderMat = ShaderMat.get();
+    copy.level2dzsize = level2dzsize;
+    copy.HeightMap = HeightMap;
+    copy.NormalsMap = NormalsMap;
+    copy.brush = brush;
 }
 
 void Terrain::FinishCopy(const Entity& /*source*/, const Copies& /*descendants*/) {

@@ -104,6 +104,8 @@ protected:
 
     Entity* Duplicate() override;
     void FinishCopy(const Entity& source, const Copies& descendants) override;
+    /// Gives `copy` this terrain's grid, thresholds, shader and brush.
+    void CopyGridInto(Terrain& copy) const;
 
     /// Filled by one query at a time; kept so that a query allocates nothing once warm.
     static inline MeshInfo tree_info;
