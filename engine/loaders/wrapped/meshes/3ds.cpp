@@ -18,6 +18,7 @@
 #include "engine/loaders/formats/surface_section.h"
 #include "engine/loaders/wrapped/meshes/3ds_log.h"
 #include "engine/loaders/wrapped/meshes/model_folder.h"
+#include "engine/loaders/wrapped/meshes/model_stream.h"
 #include "platform/io/debug_log.h"
 #include "platform/io/path.h"
 #include "platform/io/url.h"
@@ -314,27 +315,10 @@ std::optional<File3DS> ReadFile(platform::TStream& stream, const std::string& ur
     return file;
 }
 
-template <class Read>
-std::shared_ptr<TMesh> LoadFromUrl(const std::string& url, Read read) {
-    const std::unique_ptr<platform::TStream> stream = platform::ReadStream(url);
-    if (!stream) {
-        platform::DebugLog(" Invalid 3DS stream: " + url);
-        return nullptr;
-    }
-    std::shared_ptr<TMesh> mesh;
-    try {
-        mesh = read(*stream);
-    } catch (const platform::TStreamException&) {
-        // Cut short: nothing was made.
-    }
-    stream->Close();
-    return mesh;
-}
-
 }  // namespace
 
 std::shared_ptr<TMesh> T3DS::Load3DS(const std::string& url, Handle<TEntity> parent, int flags) {
-    return LoadFromUrl(url, [&](platform::TStream& stream) {
+    return ReadModelStream(url, "3DS", [&](platform::TStream& stream) {
         return Load3DSFromStream(stream, url, parent, flags);
     });
 }
@@ -355,7 +339,7 @@ std::shared_ptr<TMesh> T3DS::Load3DSFromStream(platform::TStream& stream, const 
 
 std::shared_ptr<TMesh> T3DS2::LoadAnim3DS(const std::string& url, Handle<TEntity> parent,
                                           int flags) {
-    return LoadFromUrl(url, [&](platform::TStream& stream) {
+    return ReadModelStream(url, "3DS", [&](platform::TStream& stream) {
         return LoadAnim3DSFromStream(stream, url, parent, flags);
     });
 }

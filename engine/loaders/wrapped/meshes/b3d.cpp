@@ -17,6 +17,7 @@
 #include "engine/commands/wrappers/world/global3d.h"
 #include "engine/loaders/formats/b3d/b3d_file.h"
 #include "engine/loaders/wrapped/meshes/model_folder.h"
+#include "engine/loaders/wrapped/meshes/model_stream.h"
 #include "platform/io/debug_log.h"
 #include "platform/io/path.h"
 #include "platform/io/url.h"
@@ -383,19 +384,9 @@ private:
 }  // namespace
 
 std::shared_ptr<TMesh> TB3D::LoadAnimB3D(const std::string& url, Handle<TEntity> parent) {
-    const std::unique_ptr<platform::TStream> stream = platform::ReadStream(url);
-    if (!stream) {
-        platform::DebugLog(" Invalid B3D stream: " + url);
-        return nullptr;
-    }
-    std::shared_ptr<TMesh> mesh;
-    try {
-        mesh = LoadAnimB3DFromStream(*stream, url, parent);
-    } catch (const platform::TStreamException&) {
-        // Cut short: nothing was made.
-    }
-    stream->Close();
-    return mesh;
+    return ReadModelStream(url, "B3D", [&](platform::TStream& stream) {
+        return LoadAnimB3DFromStream(stream, url, parent);
+    });
 }
 
 std::shared_ptr<TMesh> TB3D::LoadAnimB3DFromStream(platform::TStream& stream,

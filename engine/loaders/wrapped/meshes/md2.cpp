@@ -11,6 +11,7 @@
 #include "engine/commands/wrappers/world/global3d.h"
 #include "engine/loaders/formats/md2/md2_file.h"
 #include "engine/loaders/formats/md2/md2_normals.h"
+#include "engine/loaders/wrapped/meshes/model_stream.h"
 #include "platform/io/debug_log.h"
 #include "platform/io/url.h"
 
@@ -119,19 +120,9 @@ std::shared_ptr<TMesh> Build(const MD2File& file, Handle<TEntity> parent) {
 const std::span<const formats::Float3> TMD2::md2_anorms{formats::kMD2Normals};
 
 std::shared_ptr<TMesh> TMD2::LoadMD2(const std::string& url, Handle<TEntity> parent) {
-    const std::unique_ptr<platform::TStream> stream = platform::ReadStream(url);
-    if (!stream) {
-        platform::DebugLog(" Invalid MD2 stream: " + url);
-        return nullptr;
-    }
-    std::shared_ptr<TMesh> mesh;
-    try {
-        mesh = LoadMD2FromStream(*stream, url, parent);
-    } catch (const platform::TStreamException&) {
-        // Cut short: nothing was made.
-    }
-    stream->Close();
-    return mesh;
+    return ReadModelStream(url, "MD2", [&](platform::TStream& stream) {
+        return LoadMD2FromStream(stream, url, parent);
+    });
 }
 
 std::shared_ptr<TMesh> TMD2::LoadMD2FromStream(platform::TStream& stream, const std::string& url,
