@@ -43,6 +43,35 @@ Hit NearestHit(const CSGRay& ray, std::span<const CSGFace> faces, const Vector& 
     return nearest;
 }
 
+/// Whether a ray into the solid of a piece at `origin`, tilted from its normal towards `angle`
+/// (in radians about the normal), first meets a face that it leaves the other mesh through.
+bool TiltedRayLeaves(const Vector& origin, const Vector& normal, float angle,
+                     std::span<const CSGFace> faces) {
+    constexpr float kTilt = 0.3f;
+    const Vector helper = std::abs(normal.x) < 0.6f ? Vector{1, 0, 0} : Vector{0, 1, 0};
+    const Vector across = normal.Cross(helper).Normalized();
+    const Vector up = normal.Cross(across);
+    CSGRay ray;
+    ray.origin = origin;
+    ray.direction =
+        (-normal + (across * std::cos(angle) + up * std::sin(angle)) * kTilt).Normalized();
+    const float front = NearestHit(ray, faces, normal).distance;
+    ray.opposite = true;
+    return front > NearestHit(ray, faces, normal).distance;
+}
+
+/// Whether a piece lies inside the other mesh. The ray along the piece's normal tells, unless it
+/// runs along a wall of the other mesh, as it does from a piece beside a hole bored across the
+/// piece's face: then it meets the wall or passes it by rounding alone. So a ray tilted away from
+/// the normal must agree with it, or else three rays tilted in three directions decide.
+bool Inside(const Vector& origin, const Vector& normal, bool along_normal,
+            std::span<const CSGFace> faces) {
+    constexpr float kThird = 2.0943951f;
+    if (TiltedRayLeaves(origin, normal, 0, faces) == along_normal) return along_normal;
+    return TiltedRayLeaves(origin, normal, kThird, faces) &&
+           TiltedRayLeaves(origin, normal, 2 * kThird, faces);
+}
+
 /// The tolerance in parts of the farthest corner's distance from the origin.
 constexpr float kRelativeTolerance = 2e-6f;
 
@@ -282,7 +311,8 @@ void CSG::CSGRebuild(const std::vector<CSGTriangle>& csg_tri_list, const WorldCo
             // other mesh, as those along the cut do, lies inside or outside it like any other.
             const bool touching = front.distance < kTouching && front.distance <= back.distance &&
                                   FaceNormal(other.faces[front.face]).Dot(piece.normal) > kInPlane;
-            const bool inside = front.distance > back.distance;
+            const bool inside =
+                Inside(ray.origin, piece.normal, front.distance > back.distance, other.faces);
             if (touching ? !keep_touching : inside != keep_inside) continue;
 
             Surface& surface = mesh.SurfaceWithRoom(*surfaces[index], CSGTriangle::kCorners);

@@ -209,19 +209,24 @@ TEST_F(MeshCSG, CarvesSolidsWithoutCracks) {
     const auto bitten = [=] { return Mesh::MeshCSG(*block(), *ball(), CSG::kSubtract); };
     // All three turned and moved together, so that no face lies in a plane of the axes and the
     // halves of every quad, and the pieces of every face cut before, lie in one plane only up to
-    // rounding.
-    const auto turned = [](const std::function<Mesh*()>& make) {
+    // rounding. Turned further, the rays from some pieces at the tunnel's mouth run along its wall,
+    // a hair from it.
+    const auto turned = [](const Placement& placement, const std::function<Mesh*()>& make) {
         return [=] {
-            Pivot* const holder = Pivot::CreatePivot();
-            Place(holder, {{0.1f, -0.2f, 3}, {3, 10, 7}});
+            Pivot* const holder = Place(Pivot::CreatePivot(), placement);
             Mesh* const mesh = make();
             mesh->EntityParent(holder, /*global=*/0);
             return mesh;
         };
     };
-    const auto turned_bitten = [=] {
-        return Mesh::MeshCSG(*turned(block)(), *turned(ball)(), CSG::kSubtract);
+    const auto turned_bitten = [=](const Placement& placement) {
+        return [=] {
+            return Mesh::MeshCSG(*turned(placement, block)(), *turned(placement, ball)(),
+                                 CSG::kSubtract);
+        };
     };
+    const Placement turn{{0.1f, -0.2f, 3}, {3, 10, 7}};
+    const Placement further{{1.23f, -2.46f, 3}, {36.9f, 123, 86.1f}};
     const struct {
         const char* name;
         std::function<Mesh*()> a, b;
@@ -233,7 +238,9 @@ TEST_F(MeshCSG, CarvesSolidsWithoutCracks) {
         {"block within a ball", block, ball, CSG::kIntersect},
         {"ball less a tunnel", ball, tunnel, CSG::kSubtract},
         {"block less a ball, then less a tunnel", bitten, tunnel, CSG::kSubtract},
-        {"the same, turned", turned_bitten, turned(tunnel), CSG::kSubtract},
+        {"the same, turned", turned_bitten(turn), turned(turn, tunnel), CSG::kSubtract},
+        {"the same, turned further", turned_bitten(further), turned(further, tunnel),
+         CSG::kSubtract},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
