@@ -43,12 +43,16 @@ std::optional<float> CSGRayTriangle(const CSGRay& ray, const CSGFace& face) {
     return std::max(t, 0.0f);
 }
 
-float CSGRayMesh(const CSGRay& ray, std::span<const CSGFace> faces) {
-    float nearest = CSGRay::kNoHit;
+float CSGRayMesh(const CSGRay& ray, std::span<const CSGFace> faces, bool nearest) {
+    float distance = CSGRay::kNoHit;
+    int hits = 0;
     for (const CSGFace& face : faces) {
-        if (const auto t = CSGRayTriangle(ray, face)) nearest = std::min(nearest, *t);
+        if (const auto t = CSGRayTriangle(ray, face)) {
+            distance = std::min(distance, *t);
+            ++hits;
+        }
     }
-    return nearest;
+    return nearest ? distance : static_cast<float>(hits);
 }
 
 }  // namespace lumora::engine

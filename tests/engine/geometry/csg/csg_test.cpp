@@ -416,6 +416,18 @@ TEST_F(MeshCSG, RaysMeetSmallFacesAsWellAsLargeOnes) {
     EXPECT_TRUE(CSGRayTriangle(ray, face));
     ray.origin = {0.5f, 0.501f, 0};
     EXPECT_FALSE(CSGRayTriangle(ray, face));
+
+    // Two faces ahead and one behind, the nearest or the number of those met.
+    const CSGFace faces[] = {
+        {Vector{0, 0, 3}, Vector{0, 1, 3}, Vector{1, 0, 3}},
+        face,
+        {Vector{0, 0, -1}, Vector{0, 1, -1}, Vector{1, 0, -1}},
+    };
+    ray.origin = {0.25f, 0.25f, 0};
+    EXPECT_FLOAT_EQ(CSGRayMesh(ray, faces), 1);
+    EXPECT_EQ(CSGRayMesh(ray, faces, /*nearest=*/false), 2);
+    ray.direction = {0, 0, -1};
+    EXPECT_EQ(CSGRayMesh(ray, faces), CSGRay::kNoHit) << "met from behind";
 }
 
 TEST_F(MeshCSG, MakesNoTriangleWithoutAnArea) {
