@@ -40,7 +40,7 @@ public:
     /// The triangles that are not too small to work on, each whole.
     static std::vector<CSGTriangle> CSGCollect(const WorldCopy& mesh);
     /// How near a corner must lie to a plane, or two corners to each other, to count as lying in it
-    /// or as one point: a few hundred times what rounding moves a point as far from the origin as
+    /// or as one point: some tens of times what rounding moves a point as far from the origin as
     /// the farthest corner of `a` and `b`, so that it grows with the solids and with their
     /// distance from the origin, as rounding does.
     static float CSGTolerance(const std::vector<CSGTriangle>& a, const std::vector<CSGTriangle>& b);
