@@ -318,8 +318,10 @@ int MeshesIntersect(Handle<TMesh> mesh, Handle<TMesh> other);
 
 // ---- Model files ----
 
-// B3D, MD2, 3DS and OBJ files, by their extension in any case; the URL may be a "zip::" one. What
-// reads them is up to `LibraryMeshes`. A failed load gives null and leaves the world as it was.
+// B3D, MD2 and 3DS files, by their extension in any case; the URL may be a "zip::" one. What reads
+// them is up to `LibraryMeshes`: OBJ files only the wrapper-level readers (the default) read, and
+// DirectX text files (".x") only the engine's. A failed load gives null and leaves the world as it
+// was.
 
 /// The whole model as one mesh under `parent`, its vertices in the model's own space. `flags`
 /// are those of OBJ and 3DS textures; -1 takes `MeshTextureFlags`.

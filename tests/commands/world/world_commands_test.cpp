@@ -146,6 +146,31 @@ TEST_F(WorldCommands, AxisMatricesStartWithZUpForMd2AndZOutFor3dsAndTakeWhatThey
                 ElementsAre(0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1));
 }
 
+TEST_F(WorldCommands, StringFieldsAreReadAndWrittenOnlyThroughTheirOwnWrapper) {
+    const auto brush = CreateBrush();
+    const auto pivot = CreatePivot();
+    const auto texture = CreateTexture(4, 4);
+    SetString(brush, brush->name, "Paint");
+    SetString(pivot, pivot->name, "Hinge");
+    SetString(pivot, pivot->class_name, "Joint");
+    SetString(texture, texture->file, "a.png");
+    SetString(texture, texture->file_abs, "/b/a.png");
+    EXPECT_EQ(brush->instance->name, "Paint");
+    EXPECT_EQ(pivot->instance->name, "Hinge");
+    EXPECT_EQ(pivot->instance->EntityClass(), "Joint");
+    EXPECT_EQ(texture->instance->file, "a.png");
+    EXPECT_EQ(texture->instance->file_abs, "/b/a.png");
+    EXPECT_EQ(GetString(brush, brush->name), "Paint");
+    EXPECT_EQ(GetString(texture, texture->file_abs), "/b/a.png");
+
+    // The field of another wrapper, or a null one, reads empty and writes nothing.
+    const auto other = CreateBrush();
+    EXPECT_EQ(GetString(other, brush->name), "");
+    SetString(other, brush->name, "Lost");
+    EXPECT_EQ(brush->instance->name, "Paint");
+    EXPECT_EQ(GetString(std::shared_ptr<TBrush>(), brush->name), "");
+}
+
 TEST(BoxCommands, BoundsAndOverlaps) {
     std::array<float, 6> box{};
     OrderBoxCorners(1, -2, 3, -4, 5, -6, box[0], box[1], box[2], box[3], box[4], box[5]);
