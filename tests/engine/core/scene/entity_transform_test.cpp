@@ -207,6 +207,23 @@ TEST_F(EntityTransform, AlignsAnAxisWithAWorldDirectionUnderAnyAncestors) {
     }
 }
 
+TEST_F(EntityTransform, TurnsAnAxisOntoItsOppositeByAFixedHalfTurn) {
+    struct Case {
+        Vector to;
+        int axis;
+        Matrix turned;
+    };
+    const Case cases[] = {
+        {{0, 0, -1}, 3, Matrix::FromAxes({1, 0, 0}, {0, -1, 0}, {0, 0, -1})},
+        {{-1, 0, 0}, 1, Matrix::FromAxes({-1, 0, 0}, {0, 1, 0}, {0, 0, -1})},
+    };
+    for (const auto& [to, axis, turned] : cases) {
+        Entity* const entity = Pivot::CreatePivot();
+        entity->AlignToVector(to.x, to.y, to.z, axis);
+        EXPECT_THAT(entity->rotmat, IsCloseTo(turned)) << "axis " << axis;
+    }
+}
+
 TEST_F(EntityTransform, AlignsPartlyAndIgnoresWhatHasNoDirection) {
     Entity* const entity = Pivot::CreatePivot();
     entity->AlignToVector(1, 0, 0, 3, 0.5f);
