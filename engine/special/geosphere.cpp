@@ -277,7 +277,7 @@ void Geosphere::ModifyGeosphere(int x, int z, float height) {
 }
 
 int Geosphere::TerrainDetail(float detail) {
-    if (detail >= 4 && detail <= 2000) Roam_Detail = detail;
+    SetRoamDetail(detail);
     return 0;
 }
 
