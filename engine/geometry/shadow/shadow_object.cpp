@@ -70,8 +70,24 @@ PointBits BitsOf(const Vector& point) {
     return {KeyBits(point.x), KeyBits(point.y), KeyBits(point.z)};
 }
 
-Vector EdgeFrom(const ShadowTriangle& record, int edge) { return record.v[edge]; }
-Vector EdgeTo(const ShadowTriangle& record, int edge) { return record.v[(edge + 1) % 3]; }
+/// A record's corners, read from the points they name.
+class Corners {
+public:
+    explicit Corners(const std::vector<Vector>& points) : points_(points) {}
+
+    const Vector& At(const ShadowTriangle& record, int corner) const {
+        return points_[static_cast<std::size_t>(record.corner[corner])];
+    }
+    const Vector& EdgeFrom(const ShadowTriangle& record, int edge) const {
+        return At(record, edge);
+    }
+    const Vector& EdgeTo(const ShadowTriangle& record, int edge) const {
+        return At(record, (edge + 1) % 3);
+    }
+
+private:
+    const std::vector<Vector>& points_;
+};
 
 /// A hash of the edge between two corners that is the same whichever way the edge runs.
 std::uint32_t EdgeHash(PointBits low, PointBits high) {
@@ -104,12 +120,12 @@ void SortByHash(std::vector<std::uint64_t>& items) {
 /// and are told apart by their corners.
 class EdgeGroups {
 public:
-    explicit EdgeGroups(const std::vector<ShadowTriangle>& records) {
+    EdgeGroups(const std::vector<ShadowTriangle>& records, const Corners& at) {
         order_.reserve(3 * records.size());
         std::uint64_t entry = 0;
         for (const ShadowTriangle& record : records) {
-            const std::array<PointBits, 3> corners{BitsOf(record.v[0]), BitsOf(record.v[1]),
-                                                   BitsOf(record.v[2])};
+            const std::array<PointBits, 3> corners{
+                BitsOf(at.At(record, 0)), BitsOf(at.At(record, 1)), BitsOf(at.At(record, 2))};
             for (int edge = 0; edge < 3; ++edge, ++entry) {
                 const std::uint64_t hash = EdgeHash(corners[edge], corners[(edge + 1) % 3]);
                 order_.push_back(hash << 32 | entry);
@@ -187,14 +203,15 @@ void GatherLaterEntries(const EdgeGroups& groups, const ShadowTriangle& record, 
 
 /// Links the edge of `entry`, if free, to the first free edge of record `a` that runs the other
 /// way.
-void LinkAcross(std::vector<ShadowTriangle>& records, int a, int entry) {
+void LinkAcross(std::vector<ShadowTriangle>& records, const Corners& at, int a, int entry) {
     ShadowTriangle& first = records[a];
     ShadowTriangle& second = records[entry / 3];
     const int m = entry % 3;
     if (second.nb_index[m] != ShadowTriangle::kNone) return;
     for (int k = 0; k < 3; ++k) {
-        if (first.nb_index[k] == ShadowTriangle::kNone && EdgeFrom(first, k) == EdgeTo(second, m) &&
-            EdgeTo(first, k) == EdgeFrom(second, m)) {
+        if (first.nb_index[k] == ShadowTriangle::kNone &&
+            at.EdgeFrom(first, k) == at.EdgeTo(second, m) &&
+            at.EdgeTo(first, k) == at.EdgeFrom(second, m)) {
             first.nb_index[k] = entry / 3;
             second.nb_index[m] = a;
             return;
@@ -266,20 +283,38 @@ void ShadowObject::ShadowColor(int red, int green, int blue, int alpha) {
 
 void ShadowObject::Init() {
     triangles.clear();
+    points.clear();
+    surface_starts.clear();
+    world.clear();
+    lit.clear();
     if (Mesh* const mesh = Parent) {
         const auto surfaces = mesh->EditableSurfaces();
-        std::size_t count = 0;
-        for (const auto& surface : surfaces)
-            count += static_cast<std::size_t>(surface->StoredTriangles());
-        triangles.reserve(count);
+        std::size_t records = 0;
+        std::size_t vertices = 1;  // And the origin.
+        for (const auto& surface : surfaces) {
+            records += static_cast<std::size_t>(surface->StoredTriangles());
+            vertices += static_cast<std::size_t>(surface->StoredVertices());
+        }
+        triangles.reserve(records);
+        points.reserve(vertices);
+        surface_starts.reserve(surfaces.size());
+        for (const auto& surface : surfaces) {
+            surface_starts.push_back(static_cast<int>(points.size()));
+            for (int vertex = 0; vertex < surface->StoredVertices(); ++vertex) {
+                points.push_back(surface->Position(vertex));
+            }
+        }
+        const int origin = static_cast<int>(vertices) - 1;
+        points.emplace_back();
         for (std::size_t index = 0; index < surfaces.size(); ++index) {
             const Surface& surface = *surfaces[index];
+            const int start = surface_starts[index];
+            const int stored = surface.StoredVertices();
             for (int tri = 0; tri < surface.StoredTriangles(); ++tri) {
                 ShadowTriangle& record = triangles.emplace_back();
-                record.surface = static_cast<int>(index);
-                record.tri = tri;
                 for (int corner = 0; corner < 3; ++corner) {
-                    record.v[corner] = surface.Position(surface.TriangleVertex(tri, corner));
+                    const int vertex = surface.TriangleVertex(tri, corner);
+                    record.corner[corner] = vertex < stored ? start + vertex : origin;
                 }
             }
         }
@@ -293,11 +328,12 @@ void ShadowObject::FindNeighbours() {
     // Links are made as a search over all pairs of records would make them: for each record a,
     // the later records b in order, and for each free edge of b the first free edge of a that runs
     // the other way. Only the entries that share an edge with a are visited.
-    const EdgeGroups groups(triangles);
+    const Corners at(points);
+    const EdgeGroups groups(triangles, at);
     std::vector<int> candidates;
     for (int a = 0; a < CountRecords(); ++a) {
         GatherLaterEntries(groups, triangles[a], a, candidates);
-        for (const int entry : candidates) LinkAcross(triangles, a, entry);
+        for (const int entry : candidates) LinkAcross(triangles, at, a, entry);
     }
 }
 
@@ -310,14 +346,17 @@ void ShadowObject::InitShadow() {
 void ShadowObject::UpdateAnim() {
     Mesh* const mesh = Parent;
     if (!mesh) return;
-    const std::size_t posed = std::min(mesh->surf_list.size(), mesh->anim_surf_list.size());
-    for (ShadowTriangle& record : triangles) {
-        const auto index = static_cast<std::size_t>(record.surface);
-        if (index >= posed) continue;
-        const Surface& base = *mesh->surf_list[index];
+    const std::size_t posed =
+        std::min({mesh->surf_list.size(), mesh->anim_surf_list.size(), surface_starts.size()});
+    for (std::size_t index = 0; index < posed; ++index) {
         const Surface& pose = *mesh->anim_surf_list[index];
-        for (int corner = 0; corner < 3; ++corner) {
-            record.v[corner] = pose.Position(base.TriangleVertex(record.tri, corner));
+        // The copy keeps the vertex count it was made with.
+        const auto start = static_cast<std::size_t>(surface_starts[index]);
+        const std::size_t end = index + 1 < surface_starts.size()
+                                    ? static_cast<std::size_t>(surface_starts[index + 1])
+                                    : points.size() - 1;
+        for (std::size_t at = start; at < end; ++at) {
+            points[at] = pose.Position(static_cast<int>(at - start));
         }
     }
 }
@@ -334,12 +373,18 @@ void ShadowObject::UpdateCaster() {
     if (mesh->anim != 0) UpdateAnim();
 
     const Vector light{light_x, light_y, light_z};
-    for (ShadowTriangle& record : triangles) {
-        for (int corner = 0; corner < 3; ++corner) {
-            record.w[corner] = mesh->mat.TransformVec(record.v[corner], true);
-        }
-        const auto& w = record.w;
-        record.lit = (w[1] - w[0]).Cross(w[2] - w[1]).Dot(light - w[0]) > 0 ? 1 : 0;
+    world.resize(points.size());
+    for (std::size_t at = 0; at < points.size(); ++at) {
+        world[at] = mesh->mat.TransformVec(points[at], true);
+    }
+    lit.resize(triangles.size());
+    const Corners corners(world);
+    for (std::size_t index = 0; index < triangles.size(); ++index) {
+        const ShadowTriangle& record = triangles[index];
+        const Vector& w0 = corners.At(record, 0);
+        const Vector& w1 = corners.At(record, 1);
+        const Vector& w2 = corners.At(record, 2);
+        lit[index] = (w1 - w0).Cross(w2 - w1).Dot(light - w0) > 0 ? 1 : 0;
     }
     ExtrudeVolume();
     volume->reset_bounds = 1;
@@ -349,10 +394,13 @@ void ShadowObject::UpdateCaster() {
 void ShadowObject::ExtrudeVolume() {
     Mesh& volume = *ShadowMesh;
     const Vector light{light_x, light_y, light_z};
+    const Corners corners(world);
     int surface_index = 1;
-    for (const ShadowTriangle& record : triangles) {
-        if (record.lit != 0) continue;
-        const auto& w = record.w;
+    for (std::size_t index = 0; index < triangles.size(); ++index) {
+        if (lit[index] != 0) continue;
+        const ShadowTriangle& record = triangles[index];
+        const std::array<Vector, 3> w{corners.At(record, 0), corners.At(record, 1),
+                                      corners.At(record, 2)};
         std::array<Vector, 3> far;
         for (int corner = 0; corner < 3; ++corner) {
             far[corner] = w[corner] + (w[corner] - light) * VolumeLength;
@@ -364,7 +412,9 @@ void ShadowObject::ExtrudeVolume() {
 
         for (int edge = 0; edge < 3; ++edge) {
             const int across = record.nb_index[edge];
-            if (across != ShadowTriangle::kNone && triangles[across].lit != 1) continue;
+            if (across != ShadowTriangle::kNone && lit[static_cast<std::size_t>(across)] != 1) {
+                continue;
+            }
             // The third edge is given from corner 0, and so turned the other way round.
             const bool last = edge == 2;
             const int near_from = last ? 0 : edge;
