@@ -98,92 +98,55 @@ std::uint32_t EdgeHash(PointBits low, PointBits high) {
     return static_cast<std::uint32_t>(hash >> 32);
 }
 
-/// Sorts hash << 32 | entry items by their hashes, in passes of 11 bits from the lowest: each pass
-/// keeps the order of the one before, so the entries of a hash stay in entry order, and the cost
-/// grows in step with the items.
-void SortByHash(std::vector<std::uint64_t>& items) {
-    constexpr int kDigitBits = 11;
-    constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
-    std::vector<std::uint64_t> sorted(items.size());
-    for (int shift = 32; shift < 64; shift += kDigitBits) {
-        const auto digit_of = [shift](std::uint64_t item) { return (item >> shift) & kDigitMask; };
-        std::array<std::size_t, kDigitMask + 2> starts{};
-        for (const std::uint64_t item : items) ++starts[digit_of(item) + 1];
-        std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        for (const std::uint64_t item : items) sorted[starts[digit_of(item)]++] = item;
-        items.swap(sorted);
-    }
-}
-
-/// The edges of a caster's records, grouped by a hash of their corners that is the same either
-/// way round. Edge e of record r is entry 3r + e. Two edges whose hashes meet share a group too,
-/// and are told apart by their corners.
+/// The edges of a caster's records, in buckets by a hash of their corners that is the same either
+/// way round. Edge e of record r is entry 3r + e. The entries of one edge share a bucket; other
+/// edges may share it too, and are told apart by their corners.
 class EdgeGroups {
 public:
     EdgeGroups(const std::vector<ShadowTriangle>& records, const Corners& at) {
-        order_.reserve(3 * records.size());
-        std::uint64_t entry = 0;
+        const std::size_t edges = 3 * records.size();
+        // Most edges are shared by two records: about one edge to a bucket, and at least two
+        // buckets, so that the shift stays below 32.
+        const int bucket_bits = std::max(static_cast<int>(std::bit_width(edges / 2)), 1);
+        shift_ = 32 - bucket_bits;
+        hashes_.reserve(edges);
         for (const ShadowTriangle& record : records) {
             const std::array<PointBits, 3> corners{
                 BitsOf(at.At(record, 0)), BitsOf(at.At(record, 1)), BitsOf(at.At(record, 2))};
-            for (int edge = 0; edge < 3; ++edge, ++entry) {
-                const std::uint64_t hash = EdgeHash(corners[edge], corners[(edge + 1) % 3]);
-                order_.push_back(hash << 32 | entry);
+            for (int edge = 0; edge < 3; ++edge) {
+                hashes_.push_back(EdgeHash(corners[edge], corners[(edge + 1) % 3]));
             }
         }
-        SortByHash(order_);
-        FindMates();
+
+        // A counting sort by bucket, which keeps the entries of a bucket in entry order.
+        starts_.assign((std::size_t{1} << bucket_bits) + 1, 0);
+        for (const std::uint32_t hash : hashes_) ++starts_[BucketOf(hash) + 1];
+        std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
+        entries_.resize(edges);
+        for (std::size_t entry = 0; entry < edges; ++entry) {
+            entries_[starts_[BucketOf(hashes_[entry])]++] = static_cast<int>(entry);
+        }
+        // Each start has moved on to the next bucket's; move them back.
+        std::copy_backward(starts_.begin(), starts_.end() - 1, starts_.end());
+        starts_.front() = 0;
     }
 
-    /// Calls `visit` with every other entry in the group of `entry`, in entry order.
+    /// Calls `visit` with every other entry in the bucket of `entry`, in entry order.
     template <typename Visit>
     void ForEachOther(int entry, Visit visit) const {
-        const int mate = mates_[entry];
-        if (mate >= 0) {
-            visit(mate);
-            return;
-        }
-        if (mate == kAlone) return;
-        const auto begin = static_cast<std::size_t>(-(mate + 2));
-        const std::uint32_t hash = HashOf(order_[begin]);
-        for (std::size_t at = begin; at < order_.size() && HashOf(order_[at]) == hash; ++at) {
-            if (EntryOf(order_[at]) != entry) visit(EntryOf(order_[at]));
+        const std::size_t bucket = BucketOf(hashes_[static_cast<std::size_t>(entry)]);
+        for (std::uint32_t at = starts_[bucket]; at < starts_[bucket + 1]; ++at) {
+            if (entries_[at] != entry) visit(entries_[at]);
         }
     }
 
 private:
-    static constexpr int kAlone = -1;
+    std::size_t BucketOf(std::uint32_t hash) const { return hash >> shift_; }
 
-    static std::uint32_t HashOf(std::uint64_t item) {
-        return static_cast<std::uint32_t>(item >> 32);
-    }
-    static int EntryOf(std::uint64_t item) { return static_cast<int>(item & 0xFFFFFFFFu); }
-
-    /// Most edges are shared by two records at most, so the other entry of a pair is kept by
-    /// entry, which spares a visit to `order_`. A larger group is found there from its start.
-    void FindMates() {
-        mates_.resize(order_.size());
-        for (std::size_t begin = 0, end = 0; begin < order_.size(); begin = end) {
-            while (end < order_.size() && HashOf(order_[end]) == HashOf(order_[begin])) ++end;
-            const int first = EntryOf(order_[begin]);
-            if (end - begin == 1) {
-                mates_[first] = kAlone;
-            } else if (end - begin == 2) {
-                const int second = EntryOf(order_[begin + 1]);
-                mates_[first] = second;
-                mates_[second] = first;
-            } else {
-                for (std::size_t at = begin; at < end; ++at) {
-                    mates_[EntryOf(order_[at])] = -static_cast<int>(begin) - 2;
-                }
-            }
-        }
-    }
-
-    /// hash << 32 | entry, sorted: the entries of a group sit together and in entry order.
-    std::vector<std::uint64_t> order_;
-    /// By entry: the other entry of a pair, `kAlone`, or -2 - where a larger group begins.
-    std::vector<int> mates_;
+    int shift_ = 0;
+    std::vector<std::uint32_t> hashes_;  ///< By entry.
+    std::vector<std::uint32_t> starts_;  ///< Where each bucket begins in `entries_`, and the end.
+    std::vector<int> entries_;           ///< By bucket, and within one in entry order.
 };
 
 /// The entries of records after `a` that share an edge with a free edge of `record` (record `a`),
