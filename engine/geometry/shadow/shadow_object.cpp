@@ -89,64 +89,80 @@ private:
     const std::vector<Vector>& points_;
 };
 
-/// A hash of the edge between two corners that is the same whichever way the edge runs.
-std::uint32_t EdgeHash(PointBits low, PointBits high) {
-    if (high < low) std::swap(low, high);
-    std::uint64_t hash = 0;
-    for (const std::uint32_t bits : low) hash = (hash + bits) * 0x9E3779B97F4A7C15ull;
-    for (const std::uint32_t bits : high) hash = (hash + bits) * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::uint32_t>(hash >> 32);
+/// For each point, the first point at the same place, told by its bits with 0 and -0 alike.
+std::vector<int> FirstAtSamePlace(const std::vector<Vector>& points) {
+    // An open table at most half full.
+    const int slot_bits = std::max(static_cast<int>(std::bit_width(2 * points.size())), 1);
+    const std::size_t last_slot = (std::size_t{1} << slot_bits) - 1;
+    std::vector<int> slots(last_slot + 1, -1);
+    std::vector<int> first(points.size());
+    for (std::size_t point = 0; point < points.size(); ++point) {
+        const PointBits bits = BitsOf(points[point]);
+        std::uint64_t hash = 0;
+        for (const std::uint32_t each : bits) hash = (hash + each) * 0x9E3779B97F4A7C15ull;
+        std::size_t slot = hash >> (64 - slot_bits);
+        while (slots[slot] >= 0 && BitsOf(points[static_cast<std::size_t>(slots[slot])]) != bits) {
+            slot = (slot + 1) & last_slot;
+        }
+        if (slots[slot] < 0) slots[slot] = static_cast<int>(point);
+        first[point] = slots[slot];
+    }
+    return first;
 }
 
-/// The edges of a caster's records, in buckets by a hash of their corners that is the same either
-/// way round. Edge e of record r is entry 3r + e. The entries of one edge share a bucket; other
-/// edges may share it too, and are told apart by their corners.
+/// The edges of a caster's records, grouped by their two ends, whichever way they run. Edge e of
+/// record r is entry 3r + e. An end is a place rather than a point, so that the corners of
+/// records that do not share their vertices meet too.
 class EdgeGroups {
 public:
-    EdgeGroups(const std::vector<ShadowTriangle>& records, const Corners& at) {
+    EdgeGroups(const std::vector<ShadowTriangle>& records, const std::vector<Vector>& points) {
+        const std::vector<int> place = FirstAtSamePlace(points);
         const std::size_t edges = 3 * records.size();
-        // Most edges are shared by two records: about one edge to a bucket, and at least two
-        // buckets, so that the shift stays below 32.
-        const int bucket_bits = std::max(static_cast<int>(std::bit_width(edges / 2)), 1);
-        shift_ = 32 - bucket_bits;
-        hashes_.reserve(edges);
+        low_.reserve(edges);
+        high_.reserve(edges);
         for (const ShadowTriangle& record : records) {
-            const std::array<PointBits, 3> corners{
-                BitsOf(at.At(record, 0)), BitsOf(at.At(record, 1)), BitsOf(at.At(record, 2))};
             for (int edge = 0; edge < 3; ++edge) {
-                hashes_.push_back(EdgeHash(corners[edge], corners[(edge + 1) % 3]));
+                const int from = place[static_cast<std::size_t>(record.corner[edge])];
+                const int to = place[static_cast<std::size_t>(record.corner[(edge + 1) % 3])];
+                low_.push_back(std::min(from, to));
+                high_.push_back(std::max(from, to));
             }
         }
 
-        // A counting sort by bucket, which keeps the entries of a bucket in entry order.
-        starts_.assign((std::size_t{1} << bucket_bits) + 1, 0);
-        for (const std::uint32_t hash : hashes_) ++starts_[BucketOf(hash) + 1];
+        // A counting sort by the lower end, which keeps the entries of an end in entry order. A
+        // mesh's neighbouring triangles mostly have neighbouring vertices, so the search that
+        // follows stays within a small part of the entries at a time.
+        starts_.assign(points.size() + 1, 0);
+        for (const int low : low_) ++starts_[static_cast<std::size_t>(low) + 1];
         std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
         entries_.resize(edges);
         for (std::size_t entry = 0; entry < edges; ++entry) {
-            entries_[starts_[BucketOf(hashes_[entry])]++] = static_cast<int>(entry);
+            entries_[starts_[static_cast<std::size_t>(low_[entry])]++] = static_cast<int>(entry);
         }
-        // Each start has moved on to the next bucket's; move them back.
+        // Each start has moved on to the next end's; move them back.
         std::copy_backward(starts_.begin(), starts_.end() - 1, starts_.end());
         starts_.front() = 0;
     }
 
-    /// Calls `visit` with every other entry in the bucket of `entry`, in entry order.
+    /// Calls `visit` with every other entry of the same two ends as `entry`, in entry order.
     template <typename Visit>
     void ForEachOther(int entry, Visit visit) const {
-        const std::size_t bucket = BucketOf(hashes_[static_cast<std::size_t>(entry)]);
-        for (std::uint32_t at = starts_[bucket]; at < starts_[bucket + 1]; ++at) {
-            if (entries_[at] != entry) visit(entries_[at]);
+        const auto at_entry = static_cast<std::size_t>(entry);
+        const auto low = static_cast<std::size_t>(low_[at_entry]);
+        for (std::uint32_t at = starts_[low]; at < starts_[low + 1]; ++at) {
+            const int other = entries_[at];
+            if (other != entry && high_[static_cast<std::size_t>(other)] == high_[at_entry]) {
+                visit(other);
+            }
         }
     }
 
 private:
-    std::size_t BucketOf(std::uint32_t hash) const { return hash >> shift_; }
-
-    int shift_ = 0;
-    std::vector<std::uint32_t> hashes_;  ///< By entry.
-    std::vector<std::uint32_t> starts_;  ///< Where each bucket begins in `entries_`, and the end.
-    std::vector<int> entries_;           ///< By bucket, and within one in entry order.
+    std::vector<int> low_;   ///< By entry: the lower place of its two ends.
+    std::vector<int> high_;  ///< And the higher.
+    std::vector<std::uint32_t>
+        starts_;                ///< Where each lower end begins in `entries_`, and the end.
+    std::vector<int> entries_;  ///< By lower end, and within one in entry order.
 };
 
 /// The entries of records after `a` that share an edge with a free edge of `record` (record `a`),
@@ -292,7 +308,7 @@ void ShadowObject::FindNeighbours() {
     // the later records b in order, and for each free edge of b the first free edge of a that runs
     // the other way. Only the entries that share an edge with a are visited.
     const Corners at(points);
-    const EdgeGroups groups(triangles, at);
+    const EdgeGroups groups(triangles, points);
     std::vector<int> candidates;
     for (int a = 0; a < CountRecords(); ++a) {
         GatherLaterEntries(groups, triangles[a], a, candidates);
