@@ -115,29 +115,23 @@ std::vector<int> FirstAtSamePlace(const std::vector<Vector>& points) {
 /// records that do not share their vertices meet too.
 class EdgeGroups {
 public:
-    EdgeGroups(const std::vector<ShadowTriangle>& records, const std::vector<Vector>& points) {
-        const std::vector<int> place = FirstAtSamePlace(points);
-        const std::size_t edges = 3 * records.size();
-        low_.reserve(edges);
-        high_.reserve(edges);
-        for (const ShadowTriangle& record : records) {
-            for (int edge = 0; edge < 3; ++edge) {
-                const int from = place[static_cast<std::size_t>(record.corner[edge])];
-                const int to = place[static_cast<std::size_t>(record.corner[(edge + 1) % 3])];
-                low_.push_back(std::min(from, to));
-                high_.push_back(std::max(from, to));
-            }
-        }
-
+    EdgeGroups(const std::vector<ShadowTriangle>& records, const std::vector<Vector>& points)
+        : records_(records), place_(FirstAtSamePlace(points)) {
         // A counting sort by the lower end, which keeps the entries of an end in entry order. A
         // mesh's neighbouring triangles mostly have neighbouring vertices, so the search that
         // follows stays within a small part of the entries at a time.
+        const std::size_t edges = 3 * records.size();
+        high_.reserve(edges);
         starts_.assign(points.size() + 1, 0);
-        for (const int low : low_) ++starts_[static_cast<std::size_t>(low) + 1];
+        for (std::size_t entry = 0; entry < edges; ++entry) {
+            const EdgeEnds ends = Ends(entry);
+            high_.push_back(static_cast<int>(ends.high));
+            ++starts_[ends.low + 1];
+        }
         std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
         entries_.resize(edges);
         for (std::size_t entry = 0; entry < edges; ++entry) {
-            entries_[starts_[static_cast<std::size_t>(low_[entry])]++] = static_cast<int>(entry);
+            entries_[starts_[Ends(entry).low]++] = static_cast<int>(entry);
         }
         // Each start has moved on to the next end's; move them back.
         std::copy_backward(starts_.begin(), starts_.end() - 1, starts_.end());
@@ -147,19 +141,32 @@ public:
     /// Calls `visit` with every other entry of the same two ends as `entry`, in entry order.
     template <typename Visit>
     void ForEachOther(int entry, Visit visit) const {
-        const auto at_entry = static_cast<std::size_t>(entry);
-        const auto low = static_cast<std::size_t>(low_[at_entry]);
-        for (std::uint32_t at = starts_[low]; at < starts_[low + 1]; ++at) {
+        const EdgeEnds ends = Ends(static_cast<std::size_t>(entry));
+        for (std::uint32_t at = starts_[ends.low]; at < starts_[ends.low + 1]; ++at) {
             const int other = entries_[at];
-            if (other != entry && high_[static_cast<std::size_t>(other)] == high_[at_entry]) {
+            if (other != entry &&
+                static_cast<std::size_t>(high_[static_cast<std::size_t>(other)]) == ends.high) {
                 visit(other);
             }
         }
     }
 
 private:
-    std::vector<int> low_;   ///< By entry: the lower place of its two ends.
-    std::vector<int> high_;  ///< And the higher.
+    struct EdgeEnds {
+        std::size_t low, high;
+    };
+
+    EdgeEnds Ends(std::size_t entry) const {
+        const ShadowTriangle& record = records_[entry / 3];
+        const auto edge = static_cast<int>(entry % 3);
+        const auto from = static_cast<std::size_t>(place_[record.corner[edge]]);
+        const auto to = static_cast<std::size_t>(place_[record.corner[(edge + 1) % 3]]);
+        return {std::min(from, to), std::max(from, to)};
+    }
+
+    const std::vector<ShadowTriangle>& records_;
+    std::vector<int> place_;  ///< By point: the first point at the same place.
+    std::vector<int> high_;   ///< By entry: the higher of its two ends.
     std::vector<std::uint32_t>
         starts_;                ///< Where each lower end begins in `entries_`, and the end.
     std::vector<int> entries_;  ///< By lower end, and within one in entry order.
