@@ -125,7 +125,7 @@ public:
         starts_.assign(points.size() + 1, 0);
         for (std::size_t entry = 0; entry < edges; ++entry) {
             const EdgeEnds ends = Ends(entry);
-            high_.push_back(static_cast<int>(ends.high));
+            high_.push_back(ends.high);
             ++starts_[ends.low + 1];
         }
         std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
@@ -144,32 +144,33 @@ public:
         const EdgeEnds ends = Ends(static_cast<std::size_t>(entry));
         for (std::uint32_t at = starts_[ends.low]; at < starts_[ends.low + 1]; ++at) {
             const int other = entries_[at];
-            if (other != entry &&
-                static_cast<std::size_t>(high_[static_cast<std::size_t>(other)]) == ends.high) {
-                visit(other);
-            }
+            if (other != entry && high_[static_cast<std::size_t>(other)] == ends.high) visit(other);
         }
     }
 
 private:
+    /// Points, as numbered in `place_`.
     struct EdgeEnds {
-        std::size_t low, high;
+        std::uint32_t low, high;
     };
 
     EdgeEnds Ends(std::size_t entry) const {
         const ShadowTriangle& record = records_[entry / 3];
         const auto edge = static_cast<int>(entry % 3);
-        const auto from = static_cast<std::size_t>(place_[record.corner[edge]]);
-        const auto to = static_cast<std::size_t>(place_[record.corner[(edge + 1) % 3]]);
+        const auto from = static_cast<std::uint32_t>(place_[record.corner[edge]]);
+        const auto to = static_cast<std::uint32_t>(place_[record.corner[(edge + 1) % 3]]);
         return {std::min(from, to), std::max(from, to)};
     }
 
     const std::vector<ShadowTriangle>& records_;
-    std::vector<int> place_;  ///< By point: the first point at the same place.
-    std::vector<int> high_;   ///< By entry: the higher of its two ends.
-    std::vector<std::uint32_t>
-        starts_;                ///< Where each lower end begins in `entries_`, and the end.
-    std::vector<int> entries_;  ///< By lower end, and within one in entry order.
+    /// By point: the first point at the same place.
+    std::vector<int> place_;
+    /// By entry: the higher of its two ends. The lower one is read from the record when needed.
+    std::vector<std::uint32_t> high_;
+    /// Where the entries of each lower end begin in `entries_`, and where the last ones end.
+    std::vector<std::uint32_t> starts_;
+    /// By lower end, and within one in entry order.
+    std::vector<int> entries_;
 };
 
 /// The entries of records after `a` that share an edge with a free edge of `record` (record `a`),
