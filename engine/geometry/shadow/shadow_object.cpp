@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "engine/core/base/flags.h"
@@ -373,15 +374,25 @@ void ShadowObject::UpdateCaster() {
         const Vector& w2 = corners.At(record, 2);
         lit[index] = (w1 - w0).Cross(w2 - w1).Dot(light - w0) > 0 ? 1 : 0;
     }
-    ExtrudeVolume();
+    // The volume is made in the parent's own space and drawn with the parent's matrix. Its near
+    // caps are then the very triangles that the camera pass drew, at the very same depths, and the
+    // depth offset keeps them behind the surface however thin the triangles are: made from world
+    // corners, they would be rounded otherwise, and on a sliver the two could part by more than
+    // the offset. A static volume keeps the matrix it was made with.
+    if (const std::optional<Matrix> to_own = mesh->mat.Inverse()) {
+        volume->mat = mesh->mat;
+        ExtrudeVolume(points, to_own->TransformVec(light, true));
+    } else {
+        volume->mat.LoadIdentity();
+        ExtrudeVolume(world, light);
+    }
     volume->reset_bounds = 1;
     volume->GetBounds();
 }
 
-void ShadowObject::ExtrudeVolume() {
+void ShadowObject::ExtrudeVolume(const std::vector<Vector>& at, const Vector& light) {
     Mesh& volume = *ShadowMesh;
-    const Vector light{light_x, light_y, light_z};
-    const Corners corners(world);
+    const Corners corners(at);
     int surface_index = 1;
     for (std::size_t index = 0; index < triangles.size(); ++index) {
         if (lit[index] != 0) continue;

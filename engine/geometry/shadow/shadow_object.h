@@ -111,7 +111,8 @@ private:
     /// Decides whether the caster casts from `light` for `camera`, and builds its volume if so.
     void Prepare(const Light& light, const Camera& camera);
     void FindNeighbours();
-    void ExtrudeVolume();
+    /// Fills the volume from the corners in `at`, as seen from `light` in the same space.
+    void ExtrudeVolume(const std::vector<Vector>& at, const Vector& light);
 
     std::size_t PointOf(int record, int corner) const {
         return static_cast<std::size_t>(

@@ -9,6 +9,8 @@
 
 #include "engine/core/gl/gl.h"
 #include "engine/core/render/anti_alias.h"
+#include "engine/core/render/draw_scope.h"
+#include "engine/core/render/state_cache.h"
 #include "engine/core/scene/light.h"
 #include "engine/geometry/csg/csg.h"
 #include "engine/geometry/mesh/mesh.h"
@@ -280,6 +282,77 @@ int VolumeTriangles(const ShadowObject& caster) {
     int triangles = 0;
     for (const auto& surface : caster.ShadowMesh->surf_list) triangles += surface->CountTriangles();
     return triangles;
+}
+
+/// A white square facing the camera, made only of long thin triangles: a fan from its lower left
+/// corner to points close together along the far edges, so that each triangle is about 2 long
+/// and 2e-3 wide at its far end, as solid operations leave them.
+Mesh* AddNeedleSquare(float distance) {
+    constexpr int kPointsPerEdge = 1000;
+    Mesh* square = Mesh::CreateMesh();
+    Surface& surface = *square->CreateSurface();
+    const int apex = surface.AddVertex(-1, -1, 0);
+    int previous = surface.AddVertex(-1, 1, 0);
+    for (int edge = 0; edge < 2; ++edge) {
+        for (int step = 1; step <= kPointsPerEdge; ++step) {
+            const float along = -1 + 2 * static_cast<float>(step) / kPointsPerEdge;
+            const int point =
+                edge == 0 ? surface.AddVertex(along, 1, 0) : surface.AddVertex(1, -along, 0);
+            surface.AddTriangle(apex, previous, point);
+            previous = point;
+        }
+    }
+    square->PositionEntity(0, 0, distance);
+    square->EntityFX(Bits(Fx::kFullBright));
+    return square;
+}
+
+/// Counts the pixels where the volumes of `caster`, drawn again without any depth offset, meet
+/// exactly the depth that the scene left: where a face is the near cap of its own volume.
+int PixelsWhereTheVolumeMeetsTheSurface(ShadowObject& caster, Camera& camera) {
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 0, ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glDepthFunc(GL_EQUAL);
+    glDepthMask(GL_FALSE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    camera.CameraClsMode(0, 0);
+    camera.Update();
+    {
+        const DrawScope scope(DrawScope::Nesting::kFresh);
+        caster.ShadowMesh->UpdateShadow();
+    }
+    std::vector<std::uint8_t> stencil(static_cast<std::size_t>(Global3D::width) * Global3D::height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, Global3D::width, Global3D::height, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE,
+                 stencil.data());
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_STENCIL_TEST);
+    state_cache::Forget();
+    return static_cast<int>(std::count_if(stencil.begin(), stencil.end(),
+                                          [](std::uint8_t count) { return count > 0; }));
+}
+
+TEST_F(VolumeTest, AFaceTurnedFromTheLightIsInItsShadowToTheLastPixel) {
+    // The face is the near cap of its own volume, kept just behind it by the depth offset: for
+    // that to hold on every pixel, the cap must lie at the very depth of the face, also on
+    // triangles too thin to show. The square is turned, so its corners are rounded on the way
+    // into the world.
+    Mesh* square = AddNeedleSquare(2);
+    square->RotateEntity(20, 25, 10);
+    ShadowObject* caster = ShadowObject::CreateShadow(*square);
+    Light::CreateLight(Bits(LightType::kPoint))->PositionEntity(4, 1, 6);
+    ShadowObject::parallel = 1;  // Without far caps, only the near caps can meet the face.
+    const Frame frame = RenderFrame();
+    const int face = frame.Count(testing::Not(IsColor(0, 0, 0)));
+    EXPECT_GT(face, 1000);
+    EXPECT_EQ(frame.Count(IsColor(128, 128, 128)), face);
+    EXPECT_EQ(PixelsWhereTheVolumeMeetsTheSurface(*caster, *camera), face);
 }
 
 TEST_F(VolumeTest, ACubeExtrudesItsSilhouetteWithCaps) {
