@@ -130,7 +130,7 @@ void AssimpStreamMeshes(int flag, int flags = -1);
 void MeshDebugLog(int flag);       ///< The model readers write details to the debug log.
 void MeshTransform(int flag);      ///< 3DS meshes go through their own matrices.
 void MeshTextureFlags(int flags);  ///< For the textures of 3DS and OBJ files.
-/// The x, y and z axes of 3DS files.
+/// Kept with the settings for 3DS files; no reader applies it.
 void Matrix3DS(float xx, float xy, float xz, float yx, float yy, float yz, float zx, float zy,
                float zz);
 /// The x, y and z axes of MD2 files.
@@ -309,7 +309,8 @@ void LightMesh(Handle<TMesh> mesh, float red, float green, float blue, float ran
 
 /// A new mesh at the origin, its vertices where the parts kept lie in the world: `method` 0 keeps
 /// `mesh` minus `other`, 1 the two united, 2 what they have in common. Both must be closed, their
-/// normals pointing out. Slivers thinner than 0.01 are left out. Null for any other method.
+/// normals pointing out. Only slivers without area to speak of are left out. Null for any other
+/// method.
 std::shared_ptr<TMesh> MeshCSG(Handle<TMesh> mesh, Handle<TMesh> other, int method);
 /// 1 when a triangle of one touches or crosses a triangle of the other. One inside the other
 /// does not count.
@@ -317,8 +318,10 @@ int MeshesIntersect(Handle<TMesh> mesh, Handle<TMesh> other);
 
 // ---- Model files ----
 
-// B3D, MD2, 3DS and OBJ files, by their extension in any case; the URL may be a "zip::" one. What
-// reads them is up to `LibraryMeshes`. A failed load gives null and leaves the world as it was.
+// B3D, MD2 and 3DS files, by their extension in any case; the URL may be a "zip::" one. What reads
+// them is up to `LibraryMeshes`: OBJ files only the wrapper-level readers (the default) read, and
+// DirectX text files (".x") only the engine's. A failed load gives null and leaves the world as it
+// was.
 
 /// The whole model as one mesh under `parent`, its vertices in the model's own space. `flags`
 /// are those of OBJ and 3DS textures; -1 takes `MeshTextureFlags`.
@@ -431,10 +434,11 @@ void EmitterParticleColor(Handle<TParticleEmitter> emitter, float start_red, flo
 void EmitterParticleRotate(Handle<TParticleEmitter> emitter, float start, float end,
                            float middle = 0, int curve = 0);
 // Sprites of render mode 3 are drawn as points, one batch for each texture, blend and order.
-// These set the batch of the particle's present texture, blend and order.
+// These set the batch of the particle's present texture, blend and order. Colour and drift act
+// only on a trail longer than 1.
 /// What each point's colour changes by over its trail: 0, 0, 0, 0 keeps it.
 void ParticleColor(Handle<TEntity> particle, float red, float green, float blue, float alpha);
-/// Added to every point at every render, with z out of the screen.
+/// Added to every point of a trail at every render, with z out of the screen.
 void ParticleVector(Handle<TEntity> particle, float x, float y, float z);
 /// Renders for which each point stays; 1 draws every point once.
 void ParticleTrail(Handle<TEntity> particle, int length);

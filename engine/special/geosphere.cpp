@@ -201,53 +201,75 @@ float Geosphere::RadiusAt(float gx, float gz) const {
     return (HeightMap[RecordIndex(gx, gz)] * vsize + 1) * size;
 }
 
+namespace {
+
+/// A place on the folded grid, as column and row offsets from the grid's centre.
+struct GridOffset {
+    int g = 0, h = 0;
+};
+
+/// Folds a point of the first quarter of the longitude-latitude map (column d below k) onto the
+/// grid. k is a quarter of the map's width, f half of it, e the row, and s stretches the row
+/// towards the octahedron's edge.
+GridOffset FoldFirstQuarter(float k, float f, float d, float e, float s, int x) {
+    GridOffset at;
+    if (e <= k) {
+        at.h = static_cast<int>(e / (s * (k - e) + e) * k);
+        at.g = static_cast<int>(static_cast<float>(x * at.h) / k);
+    } else {
+        at.h = static_cast<int>((e - f) / (s * (e - k) + (f - e)) * k + f);
+        at.g = static_cast<int>(AsFloat(at.h) - k + (f - AsFloat(at.h)) * d / k);
+    }
+    at.h -= at.g;
+    return at;
+}
+
+/// Folds a point of the other three quarters onto the grid, each quarter by its own symmetry.
+GridOffset FoldOtherQuarters(float k, float f, float d, float e, float s) {
+    const bool north = e <= k;
+    const int m = static_cast<int>((e - f) / (s * (e - k) + (f - e)) * k + f);
+    const int n = static_cast<int>(e / (s * (k - e) + e) * k);
+    GridOffset at;
+    if (d < f) {
+        const int west = static_cast<int>(f - d);
+        if (north) {
+            at.g = static_cast<int>(static_cast<float>(n * west) / k), at.h = at.g - n;
+        } else {
+            at.g = static_cast<int>((f - AsFloat(m)) * AsFloat(west) / k + (AsFloat(m) - k)),
+            at.h = at.g - m;
+        }
+    } else if (d < 3 * k) {
+        const int east = static_cast<int>(d - f);
+        if (north) {
+            at.g = static_cast<int>(static_cast<float>(-east * n) / k), at.h = -n - at.g;
+        } else {
+            at.g = static_cast<int>(k - AsFloat(m) + AsFloat(east) * (AsFloat(m) - f) / k),
+            at.h = -m - at.g;
+        }
+    } else {
+        const int rest = static_cast<int>(4 * k - d);
+        if (north) {
+            at.g = static_cast<int>(static_cast<float>(-rest * n) / k), at.h = n + at.g;
+        } else {
+            at.g = static_cast<int>(AsFloat(rest) * (AsFloat(m) - f) / k + (k - AsFloat(m))),
+            at.h = m + at.g;
+        }
+    }
+    return at;
+}
+
+}  // namespace
+
 void Geosphere::ModifyGeosphere(int x, int z, float height) {
     const int ki = static_cast<int>(hsize);
     if (!HasGrid() || ki < 1 || x < 0 || x >= 4 * ki || z < 0 || z > 2 * ki) return;
     const float k = hsize, f = 2 * k, d = static_cast<float>(x), e = static_cast<float>(z);
     const int a = x % ki;
     const float s = std::sqrt(static_cast<float>(a * a) + Squared(k - static_cast<float>(a))) / k;
-    int g = 0, h = 0;
-    if (d < k) {
-        if (e <= k) {
-            h = static_cast<int>(e / (s * (k - e) + e) * k);
-            g = static_cast<int>(static_cast<float>(x * h) / k);
-        } else {
-            h = static_cast<int>((e - f) / (s * (e - k) + (f - e)) * k + f);
-            g = static_cast<int>(AsFloat(h) - k + (f - AsFloat(h)) * d / k);
-        }
-        h -= g;
-    } else {
-        const int m = static_cast<int>((e - f) / (s * (e - k) + (f - e)) * k + f);
-        const int n = static_cast<int>(e / (s * (k - e) + e) * k);
-        if (d < f) {
-            const int west = static_cast<int>(f - d);
-            if (e <= k) {
-                g = static_cast<int>(static_cast<float>(n * west) / k), h = g - n;
-            } else {
-                g = static_cast<int>((f - AsFloat(m)) * AsFloat(west) / k + (AsFloat(m) - k)),
-                h = g - m;
-            }
-        } else if (d < 3 * k) {
-            const int east = static_cast<int>(d - f);
-            if (e <= k) {
-                g = static_cast<int>(static_cast<float>(-east * n) / k), h = -n - g;
-            } else {
-                g = static_cast<int>(k - AsFloat(m) + AsFloat(east) * (AsFloat(m) - f) / k),
-                h = -m - g;
-            }
-        } else {
-            const int rest = static_cast<int>(4 * k - d);
-            if (e <= k) {
-                g = static_cast<int>(static_cast<float>(-rest * n) / k), h = n + g;
-            } else {
-                g = static_cast<int>(AsFloat(rest) * (AsFloat(m) - f) / k + (k - AsFloat(m))),
-                h = m + g;
-            }
-        }
-    }
-    const int grid_x = static_cast<int>(AsFloat(h) + k);
-    int grid_z = static_cast<int>(AsFloat(g) + k);
+    const GridOffset at =
+        d < k ? FoldFirstQuarter(k, f, d, e, s, x) : FoldOtherQuarters(k, f, d, e, s);
+    const int grid_x = static_cast<int>(AsFloat(at.h) + k);
+    int grid_z = static_cast<int>(AsFloat(at.g) + k);
     if (grid_x < 0 || grid_z < 0 || AsFloat(grid_x) > size || AsFloat(grid_z) > size) return;
     // That slot belongs to a point beside +Z; the -Z corner keeps its height at (hsize, 1).
     if (grid_x == ki && grid_z == 0) grid_z = 1;
@@ -255,7 +277,7 @@ void Geosphere::ModifyGeosphere(int x, int z, float height) {
 }
 
 int Geosphere::TerrainDetail(float detail) {
-    if (detail >= 4 && detail <= 2000) Roam_Detail = detail;
+    SetRoamDetail(detail);
     return 0;
 }
 

@@ -80,7 +80,7 @@ void OcTree::FreeEntity() {
 }
 
 int OcTree::TerrainDetail(float detail) {
-    if (detail >= 4 && detail <= 2000) Roam_Detail = detail;
+    SetRoamDetail(detail);
     return 0;
 }
 

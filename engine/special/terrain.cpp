@@ -17,8 +17,9 @@ namespace {
 constexpr double kDistanceFactor = 3e-9;
 constexpr int kFallbackSize = 128;
 constexpr int kTerrainHeightScale = 30;
-constexpr float kMinDetail = 4;
-constexpr float kMaxDetail = 2000;
+/// A terrain refines to this many levels, and one more for each `kCellsPerLevel` of its size.
+constexpr int kFewestLevels = 10;
+constexpr int kCellsPerLevel = 100;
 
 template <class Point>
 float SquaredDistance(const Point& a, const Point& b) {
@@ -75,7 +76,7 @@ void Terrain::Register(Entity* parent, bool in_entity_list) {
 void Terrain::FillThresholds(int grid_size) {
     grid_size = std::max(grid_size, 0);
     level2dzsize.fill(0);
-    const int count = std::min(grid_size / 100 + 10, kMaxDepth);
+    const int count = LevelCount(grid_size);
     const int base = static_cast<int>(2000 / Roam_Detail);
     const double scale = grid_size / 256.0;
     for (int level = 0; level <= count; ++level) {
@@ -172,10 +173,18 @@ float Terrain::TerrainY(float x, float y, float z) const {
     return wa * a.y + wb * b.y + (1 - wa - wb) * c.y;
 }
 
-int Terrain::TerrainDetail(float detail) {
+int Terrain::LevelCount(int grid_size) {
+    return std::min(std::max(grid_size, 0) / kCellsPerLevel + kFewestLevels, kMaxDepth);
+}
+
+void Terrain::SetRoamDetail(float detail) {
     if (detail >= kMinDetail && detail <= kMaxDetail) Roam_Detail = detail;
+}
+
+int Terrain::TerrainDetail(float detail) {
+    SetRoamDetail(detail);
     FillThresholds(static_cast<int>(size));
-    return std::min(std::max(static_cast<int>(size), 0) / 100 + 10, kMaxDepth);
+    return LevelCount(static_cast<int>(size));
 }
 
 void Terrain::TerrainScaleTexCoords(float u, float v, int layer) {

@@ -28,6 +28,8 @@ public:
     static constexpr int kLevels = 21;
     static constexpr int kMaxDepth = 20;
     static constexpr float kDefaultDetail = 100;
+    static constexpr float kMinDetail = 4;
+    static constexpr float kMaxDetail = 2000;
 
     /// The detail that every later threshold table is computed from, 4 to 2000.
     static inline float Roam_Detail = kDefaultDetail;
@@ -99,6 +101,8 @@ protected:
     bool SphereNearQuery(const TreeQuery& query, const Vector& local, float radius) const;
     /// Draws `vertices` with this entity's material; `second_set` offers `tex_coords1`.
     void DrawVertices(bool anisotropy, bool second_set);
+    /// Sets `Roam_Detail` when 4 <= detail <= 2000.
+    static void SetRoamDetail(float detail);
     /// The terrain's registration; `in_entity_list` is false for geospheres and octrees.
     void Register(Entity* parent, bool in_entity_list);
 
@@ -118,6 +122,8 @@ private:
     int GridIndex(float x, float z) const;
     float HeightAt(float x, float z) const { return HeightMap[GridIndex(x, z)]; }
     Corner GridCorner(float x, float z) const { return {x, vsize * HeightAt(x, z), z}; }
+    /// How many levels the thresholds of a grid of this size reach.
+    static int LevelCount(int grid_size);
     void FillThresholds(int grid_size);
     void FlatGrid(int grid_size);
     void SplitTriangle(int depth, const Corner& p, const Corner& q, const Corner& r,

@@ -30,6 +30,13 @@ constexpr float kShownAsZero = 0.0001f;
 constexpr int kTextureLines = 4;  ///< The texture slots that page 3 lists.
 /// Farther from the viewport's corner than any display reaches, in pixels.
 constexpr float kBeyondAnyDisplay = 1e6f;
+/// The pages are laid out in lines of text, 20 pixels apart.
+constexpr int kLineHeight = 20;
+constexpr int kMatrixColumnWidth = 100;  ///< Page 1 writes the matrix in four columns.
+constexpr int kEntityBrushColumn = 200;  ///< Page 3 writes the entity's brush beside the surface's.
+
+/// The top of the line of text with this number, counting from 0 at the top of the viewport.
+constexpr int Line(int number) { return number * kLineHeight; }
 
 std::string Text(int value) { return std::to_string(value); }
 
@@ -62,26 +69,26 @@ void WritePosition(Handle<TEntity> entity, int global, int y) {
     }};
     for (const auto& [label, value] : values) {
         DebugText(y, label + DebugNumber(std::abs(value) < kShownAsZero ? 0 : value));
-        y += 20;
+        y += kLineHeight;
     }
 }
 
 void WriteBrush(TBrush& brush, int x) {
-    DebugTextAt(x, 100, "Name: " + brush.name.str());
-    DebugTextAt(x, 120, "Red: " + DebugNumber(*brush.red));
-    DebugTextAt(x, 140, "Green: " + DebugNumber(*brush.green));
-    DebugTextAt(x, 160, "Blue: " + DebugNumber(*brush.blue));
-    DebugTextAt(x, 180, "Alpha: " + DebugNumber(*brush.alpha));
-    DebugTextAt(x, 200, "Blend: " + Text(*brush.blend));
-    DebugTextAt(x, 220, "FX: " + Text(*brush.fx));
+    DebugTextAt(x, Line(5), "Name: " + brush.name.str());
+    DebugTextAt(x, Line(6), "Red: " + DebugNumber(*brush.red));
+    DebugTextAt(x, Line(7), "Green: " + DebugNumber(*brush.green));
+    DebugTextAt(x, Line(8), "Blue: " + DebugNumber(*brush.blue));
+    DebugTextAt(x, Line(9), "Alpha: " + DebugNumber(*brush.alpha));
+    DebugTextAt(x, Line(10), "Blend: " + Text(*brush.blend));
+    DebugTextAt(x, Line(11), "FX: " + Text(*brush.fx));
     for (int slot = 0; slot < kTextureLines; ++slot) {
         const std::shared_ptr<TTexture> texture = brush.tex[slot];
         if (!texture) continue;
         const std::string tex = "Tex" + Text(slot);
-        const int y = 240 + 60 * slot;
+        const int y = Line(12 + 3 * slot);
         DebugTextAt(x, y, tex + " Name: " + texture->file.str());
-        DebugTextAt(x, y + 20, tex + " Flags: " + Text(*texture->flags));
-        DebugTextAt(x, y + 40, tex + " Blend: " + Text(*texture->blend));
+        DebugTextAt(x, y + kLineHeight, tex + " Flags: " + Text(*texture->flags));
+        DebugTextAt(x, y + 2 * kLineHeight, tex + " Blend: " + Text(*texture->blend));
     }
 }
 
@@ -130,8 +137,8 @@ std::shared_ptr<TEntity> TDebug::DebugEntity(Handle<TEntity> entity, Handle<TCam
         if (KeyHit(platform::kKeyPad0 + page)) info = page;
     }
 
-    DebugText(0, "Entity: " + Text(cno) + "/" + Text(descendants) +
-                     ". Name: " + selected->EntityName() + ". Class: " + selected->EntityClass());
+    DebugText(Line(0), "Entity: " + Text(cno) + "/" + Text(descendants) + ". Name: " +
+                           selected->EntityName() + ". Class: " + selected->EntityClass());
     switch (info) {
         case 1: EntityInfo1(selected); break;
         case 2: EntityInfo2(selected, surface); break;
@@ -152,13 +159,13 @@ void TDebug::DebugWorld() {
         sprites += std::dynamic_pointer_cast<TSprite>(entity) != nullptr;
         bones += std::dynamic_pointer_cast<TBone>(entity) != nullptr;
     }
-    DebugText(120, "Entities: " + Text(entities));
-    DebugText(140, "Cameras: " + Text(cameras));
-    DebugText(160, "Lights: " + Text(lights));
-    DebugText(180, "Pivots: " + Text(pivots));
-    DebugText(200, "Meshes: " + Text(meshes));
-    DebugText(220, "Sprites: " + Text(sprites));
-    DebugText(240, "Bones: " + Text(bones));
+    DebugText(Line(6), "Entities: " + Text(entities));
+    DebugText(Line(7), "Cameras: " + Text(cameras));
+    DebugText(Line(8), "Lights: " + Text(lights));
+    DebugText(Line(9), "Pivots: " + Text(pivots));
+    DebugText(Line(10), "Meshes: " + Text(meshes));
+    DebugText(Line(11), "Sprites: " + Text(sprites));
+    DebugText(Line(12), "Bones: " + Text(bones));
 }
 
 void TDebug::UpdateBoundingSphere(Handle<TEntity> entity) {
@@ -227,16 +234,16 @@ void TDebug::UpdateMarker(Handle<TEntity> entity, Handle<TCamera> camera) {
 }
 
 void TDebug::EntityInfo1(Handle<TEntity> entity) {
-    DebugText(40, "1. Entity Position Info");
-    DebugText(80, "Global:");
-    WritePosition(entity, 1, 100);
-    DebugText(240, "Local:");
-    WritePosition(entity, 0, 260);
+    DebugText(Line(2), "1. Entity Position Info");
+    DebugText(Line(4), "Global:");
+    WritePosition(entity, 1, Line(5));
+    DebugText(Line(12), "Local:");
+    WritePosition(entity, 0, Line(13));
     const std::shared_ptr<TMatPtr> matrix = entity->mat;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
             const float value = matrix->grid[row + 4 * column];
-            DebugTextAt(100 * column, 400 + 20 * row,
+            DebugTextAt(kMatrixColumnWidth * column, Line(20 + row),
                         DebugNumber(std::abs(value) < kShownAsZero ? 0 : value));
         }
     }
@@ -244,47 +251,47 @@ void TDebug::EntityInfo1(Handle<TEntity> entity) {
 
 void TDebug::EntityInfo2(Handle<TEntity> entity, Handle<TSurface> surface) {
     auto* const mesh = dynamic_cast<TMesh*>(entity.get());
-    if (!mesh) return DebugText(80, "Entity is not a mesh!");
-    DebugText(40, "2. Surface Info");
-    if (!surface) return DebugText(80, "No surface");
-    DebugText(80, "Surface " + Text(surf_no) + "/" + Text(mesh->CountSurfaces()));
-    DebugText(100,
+    if (!mesh) return DebugText(Line(4), "Entity is not a mesh!");
+    DebugText(Line(2), "2. Surface Info");
+    if (!surface) return DebugText(Line(4), "No surface");
+    DebugText(Line(4), "Surface " + Text(surf_no) + "/" + Text(mesh->CountSurfaces()));
+    DebugText(Line(5),
               "Vertices: " + Text(surface->CountVertices()) + "/" + Text(mesh->CountVertices()));
-    DebugText(120,
+    DebugText(Line(6),
               "Triangles: " + Text(surface->CountTriangles()) + "/" + Text(mesh->CountTriangles()));
-    DebugText(160, "Alpha Enabled: " + Text(*surface->alpha_enable));
-    DebugText(200, "Surf Vmin: " + Text(*surface->vmin));
-    DebugText(220, "Surf Vmax: " + Text(*surface->vmax));
+    DebugText(Line(8), "Alpha Enabled: " + Text(*surface->alpha_enable));
+    DebugText(Line(10), "Surf Vmin: " + Text(*surface->vmin));
+    DebugText(Line(11), "Surf Vmax: " + Text(*surface->vmax));
 }
 
 void TDebug::EntityInfo3(Handle<TEntity> entity, Handle<TSurface> surface) {
-    DebugText(40, "3. Brush Info");
+    DebugText(Line(2), "3. Brush Info");
     if (!surface) {
-        DebugTextAt(0, 100, "No surface");
+        DebugTextAt(0, Line(5), "No surface");
     } else {
         auto* const mesh = dynamic_cast<TMesh*>(entity.get());
         const int surfaces = mesh ? mesh->CountSurfaces() : 0;
-        DebugTextAt(0, 80, "Surface " + Text(surf_no) + "/" + Text(surfaces) + " Brush:");
+        DebugTextAt(0, Line(4), "Surface " + Text(surf_no) + "/" + Text(surfaces) + " Brush:");
         const std::shared_ptr<TBrush> brush = surface->brush;
         if (brush) {
             WriteBrush(*brush, 0);
         } else {
-            DebugTextAt(0, 100, "No brush");
+            DebugTextAt(0, Line(5), "No brush");
         }
     }
-    DebugTextAt(200, 80, "Entity Brush:");
+    DebugTextAt(kEntityBrushColumn, Line(4), "Entity Brush:");
     const std::shared_ptr<TBrush> brush = entity->brush;
     if (brush) {
-        WriteBrush(*brush, 200);
+        WriteBrush(*brush, kEntityBrushColumn);
     } else {
-        DebugTextAt(200, 100, "No brush");
+        DebugTextAt(kEntityBrushColumn, Line(5), "No brush");
     }
 }
 
 void TDebug::EntityInfo4(Handle<TEntity> entity, Handle<TCamera> camera) {
-    DebugText(40, "3. Camera Info");
-    if (!camera) return DebugText(80, "Camera entity not specified!");
-    DebugText(80, "EntityInView: " + Text(camera->EntityInView(entity)));
+    DebugText(Line(2), "3. Camera Info");
+    if (!camera) return DebugText(Line(4), "Camera entity not specified!");
+    DebugText(Line(4), "EntityInView: " + Text(camera->EntityInView(entity)));
 }
 
 }  // namespace lumora

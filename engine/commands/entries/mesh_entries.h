@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/gl/context.h"
 #include "engine/geometry/csg/csg.h"
 #include "engine/geometry/mesh/mesh.h"
 
@@ -146,12 +147,14 @@ inline void MeshAlphaEntry(engine::Mesh* mesh, float alpha) {
 
 inline int AlphaEntry(engine::Mesh* mesh) { return mesh ? mesh->Alpha() : 0; }
 
+/// Draws nothing without a context.
 inline void MeshRenderEntry(engine::Mesh* mesh) {
-    if (mesh) mesh->Render();
+    if (mesh && engine::gl::HasContext()) mesh->Render();
 }
 
+/// Draws nothing without a context.
 inline void UpdateShadowEntry(engine::Mesh* mesh) {
-    if (mesh) mesh->UpdateShadow();
+    if (mesh && engine::gl::HasContext()) mesh->UpdateShadow();
 }
 
 // ---- Solids ----

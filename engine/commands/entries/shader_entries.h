@@ -224,11 +224,11 @@ inline engine::ShaderObject* CreateVertShaderStringEntry(engine::Shader* shader,
                : nullptr;
 }
 
+/// Unlike the other three, hands an empty source on, so that its refusal shows in the shader's
+/// failure log.
 inline engine::ShaderObject* CreateFragShaderStringEntry(engine::Shader* shader,
                                                          const std::string& source) {
-    return shader && !source.empty()
-               ? shader->CompileStageString(source, engine::ShaderStage::kFragment)
-               : nullptr;
+    return shader ? shader->CompileStageString(source, engine::ShaderStage::kFragment) : nullptr;
 }
 
 inline void AttachVertShaderEntry(engine::Shader* shader, engine::ShaderObject* stage) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/gl/context.h"
 #include "engine/core/gl/gl.h"
 #include "engine/core/scene/camera.h"
 #include "engine/geometry/mesh/mesh.h"
@@ -32,11 +33,19 @@ inline void RemoveShadowfromMeshEntry(engine::ShadowObject* /*caster*/, engine::
 }
 
 inline void ShadowInitEntry() { engine::ShadowObject::ShadowInit(); }
-inline void RenderVolumeEntry() { engine::ShadowObject::RenderVolume(); }
-inline void ShadowRenderWorldZFailEntry() { engine::ShadowObject::ShadowRenderWorldZFail(); }
+
+// These three draw nothing without a context.
+
+inline void RenderVolumeEntry() {
+    if (engine::gl::HasContext()) engine::ShadowObject::RenderVolume();
+}
+
+inline void ShadowRenderWorldZFailEntry() {
+    if (engine::gl::HasContext()) engine::ShadowObject::ShadowRenderWorldZFail();
+}
 
 inline void ShadowUpdateEntry(engine::Camera* camera) {
-    if (camera) engine::ShadowObject::Update(*camera);
+    if (camera && engine::gl::HasContext()) engine::ShadowObject::Update(*camera);
 }
 
 inline void ShadowObjectInitEntry(engine::ShadowObject* caster) {
@@ -84,8 +93,9 @@ inline void StencilModeEntry(engine::Stencil* stencil, int reference, int func) 
     if (stencil) stencil->StencilMode(reference, func);
 }
 
-/// Null switches the stencil test off.
+/// Null switches the stencil test off. Draws nothing without a context.
 inline void UseStencilEntry(engine::Stencil* stencil) {
+    if (!engine::gl::HasContext()) return;
     if (stencil) {
         stencil->UseStencil();
     } else {

@@ -101,7 +101,7 @@ Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t) {
     const float cosine = from.Dot(target);
     if (!(cosine < kStraightCosine)) return WeightedSum(from, 1 - t, target, t);
     const auto angle = static_cast<float>(ACosDeg(cosine));
-    const double sine = SinDeg(angle);
+    const auto sine = static_cast<float>(SinDeg(angle));
     return WeightedSum(from, static_cast<float>(SinDeg((1 - t) * angle) / sine), target,
                        static_cast<float>(SinDeg(t * angle) / sine));
 }

@@ -42,6 +42,21 @@ struct Face {
     Vector normal;
 };
 
+/// Orders the four corners of a face round it: each one after the one it shares an edge with.
+std::array<int, 4> RoundTheFace(const std::vector<int>& on) {
+    std::array<int, 4> ring{on[0], -1, -1, -1};
+    for (int k = 1; k < 4; ++k) {
+        for (int v : on) {
+            const bool used = v == ring[0] || v == ring[1] || v == ring[2];
+            if (!used && EdgeBetween(ring[k - 1], v) >= 0) {
+                ring[k] = v;
+                break;
+            }
+        }
+    }
+    return ring;
+}
+
 std::array<Face, 6> Faces() {
     std::array<Face, 6> faces;
     int n = 0;
@@ -51,20 +66,9 @@ std::array<Face, 6> Faces() {
             for (int v = 0; v < 8; ++v) {
                 if (kCorner[v][axis] == side) on.push_back(v);
             }
-            // Order the four round the face: each one after the one it shares an edge with.
-            std::array<int, 4> ring{on[0], -1, -1, -1};
-            for (int k = 1; k < 4; ++k) {
-                for (int v : on) {
-                    const bool used = v == ring[0] || v == ring[1] || v == ring[2];
-                    if (!used && EdgeBetween(ring[k - 1], v) >= 0) {
-                        ring[k] = v;
-                        break;
-                    }
-                }
-            }
             Vector normal;
             (axis == 0 ? normal.x : axis == 1 ? normal.y : normal.z) = side == 0 ? -1.0f : 1.0f;
-            faces[n++] = {ring, normal};
+            faces[n++] = {RoundTheFace(on), normal};
         }
     }
     return faces;
@@ -110,71 +114,95 @@ Vector DrawnNormal(const Vector& p1, const Vector& p2, const Vector& p3) {
     return {-n.x, -n.y, n.z};
 }
 
-CubeTables Make() {
-    CubeTables tables;
-    const std::array<Face, 6> faces = Faces();
-    std::vector<Segment> cuts;
+std::uint16_t CrossedEdges(int config) {
+    std::uint16_t crossed = 0;
+    for (int edge = 0; edge < 12; ++edge) {
+        const auto [a, b] = CubeTables::kEdgeEnds[edge];
+        if (((config >> a) ^ (config >> b)) & 1) crossed |= 1 << edge;
+    }
+    return crossed;
+}
+
+/// Each crossed edge starts one cut and ends another: follows them into closed loops of edges.
+std::vector<std::vector<int>> FollowLoops(const std::vector<Segment>& cuts) {
     std::vector<std::vector<int>> loops;
-    for (int config = 0; config < 256; ++config) {
-        for (int edge = 0; edge < 12; ++edge) {
-            const auto [a, b] = CubeTables::kEdgeEnds[edge];
-            if (((config >> a) ^ (config >> b)) & 1) tables.edges[config] |= 1 << edge;
-        }
-        cuts.clear();
-        for (const Face& face : faces) AddFaceCuts(face, config, cuts);
-        // Each crossed edge starts one cut and ends another: follow them into loops.
-        loops.clear();
-        std::vector<bool> taken(cuts.size(), false);
-        for (std::size_t first = 0; first < cuts.size(); ++first) {
-            if (taken[first]) continue;
-            std::vector<int> loop;
-            std::size_t at = first;
-            while (!taken[at]) {
-                taken[at] = true;
-                loop.push_back(cuts[at].from);
-                for (std::size_t next = 0; next < cuts.size(); ++next) {
-                    if (!taken[next] && cuts[next].from == cuts[at].to) {
-                        at = next;
-                        break;
-                    }
+    std::vector<bool> taken(cuts.size(), false);
+    for (std::size_t first = 0; first < cuts.size(); ++first) {
+        if (taken[first]) continue;
+        std::vector<int> loop;
+        std::size_t at = first;
+        while (!taken[at]) {
+            taken[at] = true;
+            loop.push_back(cuts[at].from);
+            for (std::size_t next = 0; next < cuts.size(); ++next) {
+                if (!taken[next] && cuts[next].from == cuts[at].to) {
+                    at = next;
+                    break;
                 }
             }
-            loops.push_back(loop);
         }
-        auto& row = tables.triangles[config];
-        row.fill(-1);
-        int n = 0;
-        for (std::vector<int>& loop : loops) {
-            // A fan from a point that makes no triangle of three points in a line.
-            for (std::size_t turn = 0; turn < loop.size(); ++turn) {
-                bool flat = false;
-                for (std::size_t k = 1; k + 1 < loop.size(); ++k) {
-                    const Vector n = (Midpoint(loop[k]) - Midpoint(loop[0]))
-                                         .Cross(Midpoint(loop[k + 1]) - Midpoint(loop[k]));
-                    flat = flat || n.SquaredLength() < 1e-6f;
-                }
-                if (!flat) break;
-                std::rotate(loop.begin(), loop.begin() + 1, loop.end());
-            }
-            for (std::size_t k = 1; k + 1 < loop.size(); ++k) {
-                if (n + 3 >= static_cast<int>(row.size())) std::abort();  // More than five.
-                row[n++] = static_cast<std::int8_t>(loop[0]);
-                row[n++] = static_cast<std::int8_t>(loop[k]);
-                row[n++] = static_cast<std::int8_t>(loop[k + 1]);
-            }
+        loops.push_back(loop);
+    }
+    return loops;
+}
+
+/// Turns the loop to start at a point from which its fan makes no triangle of three points in a
+/// line.
+void StartFanWhereNoneIsFlat(std::vector<int>& loop) {
+    for (std::size_t turn = 0; turn < loop.size(); ++turn) {
+        bool flat = false;
+        for (std::size_t k = 1; k + 1 < loop.size(); ++k) {
+            const Vector n = (Midpoint(loop[k]) - Midpoint(loop[0]))
+                                 .Cross(Midpoint(loop[k + 1]) - Midpoint(loop[k]));
+            flat = flat || n.SquaredLength() < 1e-6f;
+        }
+        if (!flat) return;
+        std::rotate(loop.begin(), loop.begin() + 1, loop.end());
+    }
+}
+
+using TriangleRow = decltype(CubeTables::triangles)::value_type;
+
+TriangleRow Triangulate(int config, const std::array<Face, 6>& faces) {
+    std::vector<Segment> cuts;
+    for (const Face& face : faces) AddFaceCuts(face, config, cuts);
+    TriangleRow row;
+    row.fill(-1);
+    int n = 0;
+    for (std::vector<int>& loop : FollowLoops(cuts)) {
+        StartFanWhereNoneIsFlat(loop);
+        for (std::size_t k = 1; k + 1 < loop.size(); ++k) {
+            if (n + 3 >= static_cast<int>(row.size())) std::abort();  // More than five.
+            row[n++] = static_cast<std::int8_t>(loop[0]);
+            row[n++] = static_cast<std::int8_t>(loop[k]);
+            row[n++] = static_cast<std::int8_t>(loop[k + 1]);
         }
     }
-    // One rule orients every cut alike; the case of one corner below tells which way that winds.
+    return row;
+}
+
+/// One rule orients every cut alike; the case of one corner below tells which way that winds, and
+/// every triangle is turned if it winds against the normal that a fluid draws.
+void WindAsDrawn(CubeTables& tables) {
     const auto& one = tables.triangles[1];
     const Vector p1 = Midpoint(one[0]), p2 = Midpoint(one[1]), p3 = Midpoint(one[2]);
     const Vector drawn = DrawnNormal(p1, p2, p3);
     const Vector toward = CornerAt(0) - (p1 + p2 + p3) / 3;
     const Vector toward_drawn{toward.x, toward.y, -toward.z};
-    if (drawn.Dot(toward_drawn) < 0) {
-        for (auto& row : tables.triangles) {
-            for (int k = 0; row[k] >= 0; k += 3) std::swap(row[k + 1], row[k + 2]);
-        }
+    if (drawn.Dot(toward_drawn) >= 0) return;
+    for (auto& row : tables.triangles) {
+        for (int k = 0; row[k] >= 0; k += 3) std::swap(row[k + 1], row[k + 2]);
     }
+}
+
+CubeTables Make() {
+    CubeTables tables;
+    const std::array<Face, 6> faces = Faces();
+    for (int config = 0; config < 256; ++config) {
+        tables.edges[config] = CrossedEdges(config);
+        tables.triangles[config] = Triangulate(config, faces);
+    }
+    WindAsDrawn(tables);
     return tables;
 }
 

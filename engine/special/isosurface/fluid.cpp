@@ -22,6 +22,16 @@ namespace {
 constexpr float kFarAway = 1e9f;
 constexpr double kCornerReach = 2.449489742783178;  // The square root of 6.
 constexpr float kNearestSquared = 1e-12f;
+/// A cube splits while three times its half size reaches this share of its distance to the eye,
+/// measured along the axes.
+constexpr double kRefineReach = 0.1;
+/// A cached corner belongs to the cube just before when its writer lies within this share of the
+/// half size of where that cube's centre should be.
+constexpr float kWriterTolerance = 0.25f;
+
+bool RefinedFor(float u, float distance) {
+    return static_cast<double>(3 * u) >= kRefineReach * static_cast<double>(distance);
+}
 
 /// A blob as the field sees it during one render.
 struct Charge {
@@ -160,8 +170,7 @@ bool Fluid::SameSide(const std::array<float, 8>& corners) const {
 
 bool Fluid::RefinedAt(float x, float y, float z, float u) const {
     const float distance = std::abs(x - cx_) + std::abs(y - cy_) + std::abs(z - cz_);
-    return static_cast<double>(3 * u) >= 0.1 * static_cast<double>(distance) &&
-           Divisible(x, y, z, u);
+    return RefinedFor(u, distance) && Divisible(x, y, z, u);
 }
 
 namespace {
@@ -206,7 +215,8 @@ void Fluid::ReadLowerFaces(Points& p, float x, float y, float z, float u, int i,
         const CacheCell* const cell = Cell(point.axis, a + point.da, b + point.db);
         // Only what the cube just before along the axis wrote in this render.
         const float expected = center[point.axis] - 2 * u;
-        if (cell && cell->stamp == stamp_ && std::abs(cell->writer - expected) <= 0.25f * u) {
+        if (cell && cell->stamp == stamp_ &&
+            std::abs(cell->writer - expected) <= kWriterTolerance * u) {
             At(p, point.read) = cell->value;
             continue;
         }
@@ -243,7 +253,7 @@ void Fluid::RepairCracks(Points& p, float x, float y, float z, float u) const {
         const auto coordinate = [&](int axis) {
             return center[axis] + static_cast<float>(at[axis] - 1) * 2 * u;
         };
-        return !(static_cast<double>(3 * u) >= 0.1 * static_cast<double>(distance)) ||
+        return !RefinedFor(u, distance) ||
                !Divisible(coordinate(0), coordinate(1), coordinate(2), u);
     };
     // Faces: z-, z+, x-, x+, y-, y+; each with its first and second axis.

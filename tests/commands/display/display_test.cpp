@@ -51,10 +51,21 @@ TEST_F(Display, AFailureIsToldAndLeavesCommandsHarmless) {
     EXPECT_THAT(Graphics3DError(), HasSubstr("0x48"));
     CaptureStdout([] { EXPECT_EQ(OpenGraphics3D(64, 48, 0, 2, 60, -1, /*on_canvas=*/1), 0); });
     EXPECT_THAT(Graphics3DError(), HasSubstr("context"));
-    CreateCamera();
+    const auto camera = CreateCamera();
+    const auto cube = CreateCube();
+    CreateLight();
+    CreateShadow(cube);
+    const auto stencil = CreateStencil();
+    StencilMesh(stencil, cube);
     RenderWorld();
     BeginMax2D();
     EndMax2D();
+    cube->Render();
+    cube->UpdateShadow();
+    TShadowObject::Update(camera);
+    TShadowObject::RenderVolume();
+    TShadowObject::ShadowRenderWorldZFail();
+    UseStencil(stencil);
 
     EXPECT_EQ(OpenGraphics3D(64, 48), 1);
     EXPECT_EQ(Graphics3DError(), "");

@@ -168,6 +168,18 @@ TEST_F(ShaderCommands, StagesAreBuiltOneByOneAndEndWithTheirShader) {
     EXPECT_THAT(RenderMiddle(), IsColor(255, 255, 255));
 }
 
+TEST_F(ShaderCommands, OnlyAnEmptyFragmentSourceReachesTheCompiler) {
+    const auto shader = CreateShaderMaterial("");
+    EXPECT_EQ(CreateVertShader(shader, ""), nullptr);
+    EXPECT_EQ(CreateFragShader(shader, ""), nullptr);
+    EXPECT_EQ(CreateVertShaderString(shader, ""), nullptr);
+    EXPECT_EQ(shader->FailureLog(), "");
+
+    EXPECT_EQ(CreateFragShaderString(shader, ""), nullptr);
+    EXPECT_THAT(shader->FailureLog(),
+                testing::AllOf(HasSubstr("fragment stage"), HasSubstr("too short")));
+}
+
 TEST_F(ShaderCommands, NullTakesAShaderAwayButAFreedOneDoesNot) {
     const auto freed = Shade("vec4(1, 0, 0, 1)"), green = Shade("vec4(0, 1, 0, 1)");
     int draws = 0;

@@ -50,15 +50,13 @@ void TUse::MeshTextureFlags(int flags) { TGlobal3D::Texture_Flags = flags; }
 void TUse::Matrix3DS(float xx, float xy, float xz, float yx, float yy, float yz, float zx, float zy,
                      float zz) {
     if (TGlobal3D::Matrix_3DS)
-        *TGlobal3D::Matrix_3DS->instance =
-            engine::Matrix::FromAxes({xx, xy, xz}, {yx, yy, yz}, {zx, zy, zz});
+        TGlobal3D::Matrix_3DS->SetIdentity(xx, xy, xz, yx, yy, yz, zx, zy, zz);
 }
 
 void TUse::MatrixMD2(float xx, float xy, float xz, float yx, float yy, float yz, float zx, float zy,
                      float zz) {
     if (TGlobal3D::Matrix_MD2)
-        *TGlobal3D::Matrix_MD2->instance =
-            engine::Matrix::FromAxes({xx, xy, xz}, {yx, yy, yz}, {zx, zy, zz});
+        TGlobal3D::Matrix_MD2->SetIdentity(xx, xy, xz, yx, yy, yz, zx, zy, zz);
 }
 
 void TUse::LibraryTextures(int flag) {

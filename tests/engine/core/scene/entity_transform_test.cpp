@@ -159,6 +159,26 @@ TEST_F(EntityTransform, GlobalRotationAndScaleReadBack) {
     EXPECT_TRUE(Entity::TFormPoint(1, 1, 1, nullptr, entity).IsFinite());
 }
 
+TEST_F(EntityTransform, ReadsBackTheAnglesItWasTurnedBy) {
+    struct Case {
+        Vector turn, angles;
+    };
+    // Beyond 90 the pitch comes back as another set of angles for the same rotation, and its half
+    // turns read as 180, never -180.
+    const Case cases[] = {{{10, 20, 30}, {10, 20, 30}},
+                          {{120, 0, 0}, {60, 180, 180}},
+                          {{150, 0, 0}, {30, 180, 180}},
+                          {{-120, 0, 0}, {-60, 180, 180}},
+                          {{0, 180, 0}, {0, 180, 0}}};
+    Entity* const entity = Pivot::CreatePivot();
+    for (const auto& [turn, angles] : cases) {
+        entity->RotateEntity(turn.x, turn.y, turn.z);
+        EXPECT_THAT((Vector{entity->EntityPitch(), entity->EntityYaw(), entity->EntityRoll()}),
+                    IsCloseTo(angles, kTolerance))
+            << turn.x << " " << turn.y << " " << turn.z;
+    }
+}
+
 TEST_F(EntityTransform, PointsAtATarget) {
     Entity* const entity = MakeChild();
     Entity* const target = Pivot::CreatePivot();
@@ -184,6 +204,23 @@ TEST_F(EntityTransform, AlignsAnAxisWithAWorldDirectionUnderAnyAncestors) {
         unit[axis] = 1;
         EXPECT_THAT(Entity::TFormNormal(unit.x, unit.y, unit.z, entity, nullptr),
                     IsCloseTo(to.Normalized(), kTolerance));
+    }
+}
+
+TEST_F(EntityTransform, TurnsAnAxisOntoItsOppositeByAFixedHalfTurn) {
+    struct Case {
+        Vector to;
+        int axis;
+        Matrix turned;
+    };
+    const Case cases[] = {
+        {{0, 0, -1}, 3, Matrix::FromAxes({1, 0, 0}, {0, -1, 0}, {0, 0, -1})},
+        {{-1, 0, 0}, 1, Matrix::FromAxes({-1, 0, 0}, {0, 1, 0}, {0, 0, -1})},
+    };
+    for (const auto& [to, axis, turned] : cases) {
+        Entity* const entity = Pivot::CreatePivot();
+        entity->AlignToVector(to.x, to.y, to.z, axis);
+        EXPECT_THAT(entity->rotmat, IsCloseTo(turned)) << "axis " << axis;
     }
 }
 
