@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <span>
 
 #include "engine/core/animation/animation_modes.h"
@@ -42,16 +43,43 @@ Hit NearestHit(const CSGRay& ray, std::span<const CSGFace> faces, const Vector& 
     return nearest;
 }
 
-/// The faces that are wide enough to cut with.
-std::vector<CSGTriangle> Cutters(const std::vector<CSGTriangle>& faces) {
-    std::vector<CSGTriangle> cutters;
-    for (const CSGTriangle& face : faces) {
-        if (!CSGTriangle::IsTooSmall(face.corners, CSGTriangle::kCutterHeight,
-                                     CSGTriangle::kCutterEdge)) {
-            cutters.push_back(face);
-        }
-    }
-    return cutters;
+/// Whether a ray into the solid of a piece at `origin`, tilted from its normal towards `angle`
+/// (in radians about the normal), first meets a face that it leaves the other mesh through.
+bool TiltedRayLeaves(const Vector& origin, const Vector& normal, float angle,
+                     std::span<const CSGFace> faces) {
+    constexpr float kTilt = 0.3f;
+    const Vector helper = std::abs(normal.x) < 0.6f ? Vector{1, 0, 0} : Vector{0, 1, 0};
+    const Vector across = normal.Cross(helper).Normalized();
+    const Vector up = normal.Cross(across);
+    CSGRay ray;
+    ray.origin = origin;
+    ray.direction =
+        (-normal + (across * std::cos(angle) + up * std::sin(angle)) * kTilt).Normalized();
+    const float front = NearestHit(ray, faces, normal).distance;
+    ray.opposite = true;
+    return front > NearestHit(ray, faces, normal).distance;
+}
+
+/// Whether a piece lies inside the other mesh. The ray along the piece's normal tells, unless it
+/// runs along a wall of the other mesh, as it does from a piece beside a hole bored across the
+/// piece's face: then it meets the wall or passes it by rounding alone. So a ray tilted away from
+/// the normal must agree with it, or else three rays tilted in three directions decide.
+bool Inside(const Vector& origin, const Vector& normal, bool along_normal,
+            std::span<const CSGFace> faces) {
+    constexpr float kThird = 2.0943951f;
+    if (TiltedRayLeaves(origin, normal, 0, faces) == along_normal) return along_normal;
+    return TiltedRayLeaves(origin, normal, kThird, faces) &&
+           TiltedRayLeaves(origin, normal, 2 * kThird, faces);
+}
+
+/// The tolerance in parts of the farthest corner's distance from the origin.
+constexpr float kRelativeTolerance = 2e-6f;
+
+bool LiesInPlane(const CSGTriangle& face, const CSGTriangle& plane, float tolerance) {
+    if (face.normal.Dot(plane.normal) <= 0) return false;
+    return std::ranges::all_of(face.corners, [&](const CSGCorner& corner) {
+        return std::abs(plane.normal.Dot(corner.position) + plane.distance) < tolerance;
+    });
 }
 
 Vector Centroid(const CSGCorners& corners) {
@@ -90,12 +118,13 @@ Mesh* CSG::MeshCSG(Mesh& a, Mesh& b, int method) {
     const WorldCopy world_b = CSGWorldCopy(b);
     const std::vector<CSGTriangle> whole_a = CSGCollect(world_a);
     const std::vector<CSGTriangle> whole_b = CSGCollect(world_b);
+    const float tolerance = CSGTolerance(whole_a, whole_b);
 
     Mesh* const result = WorldResult(a);
     std::vector<Surface*> surfaces;
     for (const auto& surface : result->surf_list) surfaces.push_back(surface.get());
     std::vector<CSGTriangle> csg_tri_list = whole_a;
-    SplitUntilSettled(csg_tri_list, Cutters(whole_b));
+    SplitUntilSettled(csg_tri_list, CSGCutters(whole_b, tolerance), tolerance);
     CSGRebuild(csg_tri_list, world_b, method == kIntersect, false, *result, surfaces);
 
     // B's kept part waits in a mesh of its own, to be merged by brush.
@@ -104,12 +133,12 @@ Mesh* CSG::MeshCSG(Mesh& a, Mesh& b, int method) {
     for (const auto& surface : b.surf_list)
         surfaces.push_back(kept_b.CreateSurface(&surface->brush));
     csg_tri_list = whole_b;
-    SplitUntilSettled(csg_tri_list, Cutters(whole_a));
+    SplitUntilSettled(csg_tri_list, CSGCutters(whole_a, tolerance), tolerance);
     CSGRebuild(csg_tri_list, world_a, method != kUnion, method != kSubtract, kept_b, surfaces);
     // What is left of B lines the cavity.
     if (method == kSubtract) kept_b.FlipMesh();
     kept_b.AddMesh(*result);
-    CSGCloseSeams(*result);
+    CSGCloseSeams(*result, tolerance);
     result->MarkShapeChanged();
     return result;
 }
@@ -173,8 +202,48 @@ std::vector<CSGTriangle> CSG::CSGCollect(const WorldCopy& mesh) {
     return records;
 }
 
+float CSG::CSGTolerance(const std::vector<CSGTriangle>& a, const std::vector<CSGTriangle>& b) {
+    // Enough to keep the tolerance above 0 when every corner lies at the origin.
+    float reach = std::numeric_limits<float>::min();
+    for (const auto* records : {&a, &b}) {
+        for (const CSGTriangle& record : *records) {
+            for (const CSGCorner& corner : record.corners) {
+                for (int axis = 0; axis < 3; ++axis) {
+                    reach = std::max(reach, std::abs(corner.position[axis]));
+                }
+            }
+        }
+    }
+    return reach * kRelativeTolerance;
+}
+
+std::vector<CSGTriangle> CSG::CSGCutters(const std::vector<CSGTriangle>& faces, float tolerance) {
+    // The planes that the corners of faces in one plane give differ by rounding, and each would
+    // cut the other mesh a hair away from the others, into slivers too thin to meet their
+    // neighbours again.
+    std::vector<CSGTriangle> cutters;
+    std::vector<std::size_t> planes;
+    for (const CSGTriangle& face : faces) {
+        if (CSGTriangle::IsTooSmall(face.corners, CSGTriangle::kCutterHeight,
+                                    CSGTriangle::kCutterEdge)) {
+            continue;
+        }
+        CSGTriangle& cutter = cutters.emplace_back(face);
+        const auto same = std::ranges::find_if(planes, [&](std::size_t plane) {
+            return LiesInPlane(face, cutters[plane], tolerance);
+        });
+        if (same == planes.end()) {
+            planes.push_back(cutters.size() - 1);
+        } else {
+            cutter.normal = cutters[*same].normal;
+            cutter.distance = cutters[*same].distance;
+        }
+    }
+    return cutters;
+}
+
 void CSG::CSGSplitAll(std::vector<CSGTriangle>& csg_tri_list,
-                      const std::vector<CSGTriangle>& cutters) {
+                      const std::vector<CSGTriangle>& cutters, float tolerance) {
     for (CSGTriangle& record : csg_tri_list) record.cutter = 0;
     std::vector<bool> cut_up(csg_tri_list.size());
     int number = 0;
@@ -185,13 +254,13 @@ void CSG::CSGSplitAll(std::vector<CSGTriangle>& csg_tri_list,
         for (std::size_t i = 0; i < count; ++i) {
             if (cut_up[i] || csg_tri_list[i].cutter >= number ||
                 !CSGTrianglesOverlap(csg_tri_list[i], cutter) ||
-                !CSGSplitTriangle(csg_tri_list[i], cutter) ||
-                !CSGSplitTriangle(cutter, csg_tri_list[i])) {
+                !CSGSplitTriangle(csg_tri_list[i], cutter, tolerance) ||
+                !CSGSplitTriangle(cutter, csg_tri_list[i], tolerance)) {
                 continue;
             }
             const CSGTriangle whole = csg_tri_list[i];
             cut_up[i] = true;
-            CSGSplitTriangle(whole, cutter, &csg_tri_list, number);
+            CSGSplitTriangle(whole, cutter, tolerance, &csg_tri_list, number);
             cut_up.resize(csg_tri_list.size());
         }
     }
@@ -203,12 +272,12 @@ void CSG::CSGSplitAll(std::vector<CSGTriangle>& csg_tri_list,
 }
 
 void CSG::SplitUntilSettled(std::vector<CSGTriangle>& csg_tri_list,
-                            const std::vector<CSGTriangle>& cutters) {
+                            const std::vector<CSGTriangle>& cutters, float tolerance) {
     if (csg_tri_list.empty() && cutters.empty()) return;
     for (int pair = 0; pair < kMostSweepPairs; ++pair) {
         const std::size_t before = csg_tri_list.size();
-        CSGSplitAll(csg_tri_list, cutters);
-        CSGSplitAll(csg_tri_list, cutters);
+        CSGSplitAll(csg_tri_list, cutters, tolerance);
+        CSGSplitAll(csg_tri_list, cutters, tolerance);
         if (csg_tri_list.size() == before) return;
     }
 }
@@ -242,7 +311,8 @@ void CSG::CSGRebuild(const std::vector<CSGTriangle>& csg_tri_list, const WorldCo
             // other mesh, as those along the cut do, lies inside or outside it like any other.
             const bool touching = front.distance < kTouching && front.distance <= back.distance &&
                                   FaceNormal(other.faces[front.face]).Dot(piece.normal) > kInPlane;
-            const bool inside = front.distance > back.distance;
+            const bool inside =
+                Inside(ray.origin, piece.normal, front.distance > back.distance, other.faces);
             if (touching ? !keep_touching : inside != keep_inside) continue;
 
             Surface& surface = mesh.SurfaceWithRoom(*surfaces[index], CSGTriangle::kCorners);

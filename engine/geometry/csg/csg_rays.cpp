@@ -10,6 +10,11 @@ namespace {
 /// face's normal. Taken against the normal's length, so that small faces are not missed as well.
 constexpr float kEdgeOn = 0.00001f;
 
+/// A ray that meets a face this near one of its edges, in parts of the face, meets it: one that
+/// runs through the edge between two faces would otherwise miss both of them to rounding, and
+/// see out of a solid it is inside. Meeting both does no harm, as only the nearest counts.
+constexpr float kOnEdge = 0.00001f;
+
 }  // namespace
 
 std::optional<float> CSGRayTriangle(const CSGRay& ray, const CSGFace& face) {
@@ -29,21 +34,25 @@ std::optional<float> CSGRayTriangle(const CSGRay& ray, const CSGFace& face) {
     const float inverse = 1 / edge1.Dot(across);
     const Vector offset = ray.origin - p0;
     const float u = offset.Dot(across) * inverse;
-    if (u < 0 || u > 1) return std::nullopt;
+    if (u < -kOnEdge || u > 1 + kOnEdge) return std::nullopt;
     const Vector up = offset.Cross(edge1);
     const float v = ray.direction.Dot(up) * inverse;
-    if (v < 0 || u + v > 1) return std::nullopt;
+    if (v < -kOnEdge || u + v > 1 + kOnEdge) return std::nullopt;
     const float t = edge2.Dot(up) * inverse;
     if (!(t >= -CSGRay::kBehind) || (!ray.unbounded && t > 1)) return std::nullopt;
     return std::max(t, 0.0f);
 }
 
-float CSGRayMesh(const CSGRay& ray, std::span<const CSGFace> faces) {
-    float nearest = CSGRay::kNoHit;
+float CSGRayMesh(const CSGRay& ray, std::span<const CSGFace> faces, bool nearest) {
+    float distance = CSGRay::kNoHit;
+    int hits = 0;
     for (const CSGFace& face : faces) {
-        if (const auto t = CSGRayTriangle(ray, face)) nearest = std::min(nearest, *t);
+        if (const auto t = CSGRayTriangle(ray, face)) {
+            distance = std::min(distance, *t);
+            ++hits;
+        }
     }
-    return nearest;
+    return nearest ? distance : static_cast<float>(hits);
 }
 
 }  // namespace lumora::engine

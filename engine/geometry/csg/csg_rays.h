@@ -30,7 +30,8 @@ struct CSGRay {
 /// The ray's parameter at the face, if it meets it.
 std::optional<float> CSGRayTriangle(const CSGRay& ray, const CSGFace& face);
 
-/// The distance to the nearest face that the ray meets, or `CSGRay::kNoHit`.
-float CSGRayMesh(const CSGRay& ray, std::span<const CSGFace> faces);
+/// The distance to the nearest face that the ray meets, or `CSGRay::kNoHit`; or, when not
+/// `nearest`, the number of faces that it meets.
+float CSGRayMesh(const CSGRay& ray, std::span<const CSGFace> faces, bool nearest = true);
 
 }  // namespace lumora::engine

@@ -12,10 +12,6 @@
 namespace lumora::engine {
 namespace {
 
-/// Corners closer than this are one point, and a point this near an edge lies on it: far above
-/// what rounding moves the crossing points of one cut, far below the edges of the pieces.
-constexpr float kSeamTolerance = 1e-4f;
-
 struct SeamCorner {
     int point = 0;
     float u = 0;
@@ -34,6 +30,9 @@ struct SeamTriangle {
 /// of a seam and not on the other.
 class WeldedPoints {
 public:
+    /// Points closer than `tolerance` are one.
+    explicit WeldedPoints(float tolerance) : tolerance_(tolerance), cell_(2 * tolerance) {}
+
     /// Gives the point's number until `Settle`.
     int Add(const Vector& position) {
         const int point = static_cast<int>(points_.size());
@@ -46,7 +45,7 @@ public:
                     const auto found = cells_.find(Key(cell[0] + dx, cell[1] + dy, cell[2] + dz));
                     if (found == cells_.end()) continue;
                     for (const int other : found->second) {
-                        if (points_[other].Distance(position) < kSeamTolerance) Join(point, other);
+                        if (points_[other].Distance(position) < tolerance_) Join(point, other);
                     }
                 }
             }
@@ -70,12 +69,10 @@ public:
     int size() const { return static_cast<int>(points_.size()); }
 
 private:
-    static constexpr float kCell = 2 * kSeamTolerance;
-
-    static std::array<std::int64_t, 3> CellOf(const Vector& position) {
-        return {static_cast<std::int64_t>(std::floor(position.x / kCell)),
-                static_cast<std::int64_t>(std::floor(position.y / kCell)),
-                static_cast<std::int64_t>(std::floor(position.z / kCell))};
+    std::array<std::int64_t, 3> CellOf(const Vector& position) const {
+        return {static_cast<std::int64_t>(std::floor(position.x / cell_)),
+                static_cast<std::int64_t>(std::floor(position.y / cell_)),
+                static_cast<std::int64_t>(std::floor(position.z / cell_))};
     }
     static std::uint64_t Key(std::int64_t x, std::int64_t y, std::int64_t z) {
         constexpr std::uint64_t kMask = (1u << 21) - 1;
@@ -96,6 +93,8 @@ private:
         joined_[std::max(first, second)] = std::min(first, second);
     }
 
+    float tolerance_;
+    float cell_;
     std::vector<Vector> points_;
     std::vector<int> joined_;  ///< Towards the first point of each group.
     std::unordered_map<std::uint64_t, std::vector<int>> cells_;
@@ -115,14 +114,14 @@ struct OnEdge {
 /// The points that lie inside the edge from `from` to `to`, in order along it. `by_x` holds every
 /// point, ordered by x.
 std::vector<OnEdge> PointsOnEdge(const WeldedPoints& points, const std::vector<int>& by_x, int from,
-                                 int to) {
+                                 int to, float tolerance) {
     std::vector<OnEdge> found;
     const Vector& a = points[from];
     const Vector& b = points[to];
     const Vector run = b - a;
     const float length_squared = run.SquaredLength();
-    const Vector low = Min(a, b) - Vector{kSeamTolerance, kSeamTolerance, kSeamTolerance};
-    const Vector high = Max(a, b) + Vector{kSeamTolerance, kSeamTolerance, kSeamTolerance};
+    const Vector low = Min(a, b) - Vector{tolerance, tolerance, tolerance};
+    const Vector high = Max(a, b) + Vector{tolerance, tolerance, tolerance};
     auto at = std::lower_bound(by_x.begin(), by_x.end(), low.x,
                                [&](int point, float x) { return points[point].x < x; });
     for (; at != by_x.end() && points[*at].x <= high.x; ++at) {
@@ -134,7 +133,7 @@ std::vector<OnEdge> PointsOnEdge(const WeldedPoints& points, const std::vector<i
         }
         const float along = (p - a).Dot(run) / length_squared;
         if (!(along > 0 && along < 1)) continue;
-        if (p.Distance(a + run * along) >= kSeamTolerance) continue;
+        if (p.Distance(a + run * along) >= tolerance) continue;
         found.push_back({along, point});
     }
     std::sort(found.begin(), found.end(),
@@ -148,14 +147,14 @@ SeamCorner Between(const SeamCorner& from, const SeamCorner& to, const OnEdge& o
 
 }  // namespace
 
-void CSG::CSGCloseSeams(Mesh& mesh) {
+void CSG::CSGCloseSeams(Mesh& mesh, float tolerance) {
     // Read every triangle, its corners welded.
     const std::vector<Surface*> surfaces = [&] {
         std::vector<Surface*> list;
         for (const auto& surface : mesh.surf_list) list.push_back(surface.get());
         return list;
     }();
-    WeldedPoints points;
+    WeldedPoints points(tolerance);
     std::vector<SeamTriangle> read;
     for (std::size_t index = 0; index < surfaces.size(); ++index) {
         const Surface& surface = *surfaces[index];
@@ -212,7 +211,8 @@ void CSG::CSGCloseSeams(Mesh& mesh) {
             const SeamCorner& to = triangle.corners[(corner + 1) % 3];
             outline.push_back(from);
             if (edges.contains(EdgeKey(to.point, from.point))) continue;
-            const std::vector<OnEdge> on = PointsOnEdge(points, by_x, from.point, to.point);
+            const std::vector<OnEdge> on =
+                PointsOnEdge(points, by_x, from.point, to.point, tolerance);
             if (on.empty()) continue;
             ++cut_edges;
             cut_edge = corner;

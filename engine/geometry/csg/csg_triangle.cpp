@@ -6,24 +6,24 @@
 namespace lumora::engine {
 namespace {
 
-/// An edge whose run along the plane's normal is below this lies along the plane.
-constexpr float kParallel = 0.0001f;
-
 constexpr int kAxes = 3;
 
-/// Where the plane crosses one edge of a triangle, if it does.
+/// Where a corner lies from a plane: along its normal, 0 within `on_plane` of it.
+float Side(const CSGCorner& corner, const CSGTriangle& plane, float on_plane) {
+    const float side = plane.normal.Dot(corner.position) + plane.distance;
+    return std::abs(side) < on_plane ? 0 : side;
+}
+
+/// Where the plane crosses one edge of a triangle, if its ends lie on either side of it.
 struct Crossing {
     bool crosses = false;
     CSGCorner point;
 };
 
-Crossing CrossEdge(const CSGCorner& from, const CSGCorner& to, const Vector& normal,
-                   float distance) {
+Crossing CrossEdge(const CSGCorner& from, const CSGCorner& to, float from_side, float to_side) {
+    if (!(from_side < 0 && to_side > 0) && !(from_side > 0 && to_side < 0)) return {};
     const Vector run = to.position - from.position;
-    const float approach = normal.Dot(run);
-    if (std::abs(approach) < kParallel) return {};
-    const float s = -(normal.Dot(from.position) + distance) / approach;
-    if (!(s >= 0 && s <= 1)) return {};
+    const float s = from_side / (from_side - to_side);
 
     Crossing crossing;
     crossing.crosses = true;
@@ -80,15 +80,26 @@ bool CSGTrianglesOverlap(const CSGTriangle& first, const CSGTriangle& second) {
     return true;
 }
 
-bool CSGSplitTriangle(const CSGTriangle& triangle, const CSGTriangle& cutter,
+bool CSGSplitTriangle(const CSGTriangle& triangle, const CSGTriangle& cutter, float on_plane,
                       std::vector<CSGTriangle>* pieces, int cutter_number) {
     // Named one by one, since lambdas may not capture structured bindings in every compiler.
     const CSGCorner &t0 = triangle.corners[0], &t1 = triangle.corners[1], &t2 = triangle.corners[2];
-    const Crossing c01 = CrossEdge(t0, t1, cutter.normal, cutter.distance);
-    const Crossing c12 = CrossEdge(t1, t2, cutter.normal, cutter.distance);
-    const Crossing c20 = CrossEdge(t2, t0, cutter.normal, cutter.distance);
-    if (!c01.crosses && !c12.crosses && !c20.crosses) return false;
+    const float side0 = Side(t0, cutter, on_plane);
+    const float side1 = Side(t1, cutter, on_plane);
+    const float side2 = Side(t2, cutter, on_plane);
+    if ((side0 > 0 && side1 > 0 && side2 > 0) || (side0 < 0 && side1 < 0 && side2 < 0)) {
+        return false;
+    }
     if (!pieces) return true;
+    const Crossing c01 = CrossEdge(t0, t1, side0, side1);
+    const Crossing c12 = CrossEdge(t1, t2, side1, side2);
+    const Crossing c20 = CrossEdge(t2, t0, side2, side0);
+    if (!c01.crosses && !c12.crosses && !c20.crosses) {
+        // The plane only touches a corner or runs along an edge: the triangle stays whole.
+        CSGTriangle& whole = pieces->emplace_back(triangle);
+        whole.cutter = cutter_number;
+        return true;
+    }
 
     const CSGCorner &x01 = c01.point, &x12 = c12.point, &x20 = c20.point;
     const auto add = [&](const CSGCorner& a, const CSGCorner& b, const CSGCorner& c) {
@@ -116,23 +127,8 @@ bool CSGSplitTriangle(const CSGTriangle& triangle, const CSGTriangle& cutter,
         add(x20, x12, t2);
     };
 
-    if (c01.crosses && c12.crosses && c20.crosses) {
-        // The plane runs through a corner. Cut away from the corner that lies farthest from it.
-        const auto nearer = [](const CSGCorner& corner, const CSGCorner& a, const CSGCorner& b) {
-            return std::min(corner.position.Distance(a.position),
-                            corner.position.Distance(b.position));
-        };
-        const float d0 = nearer(t0, x01, x12);
-        const float d1 = nearer(t1, x12, x20);
-        const float d2 = nearer(t2, x20, x01);
-        if (d2 > d0 && d2 > d1) {
-            across_12_20();
-        } else if (d0 >= d1 && d0 >= d2) {
-            across_01_20();
-        } else {
-            across_01_12();
-        }
-    } else if (c01.crosses && c12.crosses) {
+    // Two edges cross, or one, when the plane runs through the corner across from it.
+    if (c01.crosses && c12.crosses) {
         across_01_12();
     } else if (c01.crosses && c20.crosses) {
         across_01_20();

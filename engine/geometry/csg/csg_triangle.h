@@ -56,10 +56,12 @@ struct CSGTriangle {
 /// Whether the widened boxes of two triangles overlap, touching included.
 bool CSGTrianglesOverlap(const CSGTriangle& first, const CSGTriangle& second);
 
-/// Whether the plane of `cutter` crosses an edge of `triangle`, a corner on the plane included.
-/// With `pieces`, also appends the pieces that the plane cuts `triangle` into, those too small left
-/// out, each with the number `cutter_number`.
-bool CSGSplitTriangle(const CSGTriangle& triangle, const CSGTriangle& cutter,
+/// Whether the plane of `cutter` crosses or touches `triangle`: whether its corners are not all on
+/// one side of it, a corner within `on_plane` of the plane counting as on it. With `pieces`, also
+/// appends the pieces that the plane cuts `triangle` into, those too small left out, or the whole
+/// triangle when the plane only touches it, each with the number `cutter_number`. The plane never
+/// cuts off less than `on_plane` of the triangle: rounding lets no neighbour follow so thin a cut.
+bool CSGSplitTriangle(const CSGTriangle& triangle, const CSGTriangle& cutter, float on_plane,
                       std::vector<CSGTriangle>* pieces = nullptr, int cutter_number = 0);
 
 }  // namespace lumora::engine

@@ -206,6 +206,27 @@ TEST_F(MeshCSG, CarvesSolidsWithoutCracks) {
     const auto tunnel = [] {
         return Place(Mesh::CreateCylinder(24), {{-0.5f, -0.2f, 0}, {90, 0, 0}, {0.45f, 2, 0.45f}});
     };
+    const auto bitten = [=] { return Mesh::MeshCSG(*block(), *ball(), CSG::kSubtract); };
+    // All three turned and moved together, so that no face lies in a plane of the axes and the
+    // halves of every quad, and the pieces of every face cut before, lie in one plane only up to
+    // rounding. Turned further, the rays from some pieces at the tunnel's mouth run along its wall,
+    // a hair from it.
+    const auto turned = [](const Placement& placement, const std::function<Mesh*()>& make) {
+        return [=] {
+            Pivot* const holder = Place(Pivot::CreatePivot(), placement);
+            Mesh* const mesh = make();
+            mesh->EntityParent(holder, /*global=*/0);
+            return mesh;
+        };
+    };
+    const auto turned_bitten = [=](const Placement& placement) {
+        return [=] {
+            return Mesh::MeshCSG(*turned(placement, block)(), *turned(placement, ball)(),
+                                 CSG::kSubtract);
+        };
+    };
+    const Placement turn{{0.1f, -0.2f, 3}, {3, 10, 7}};
+    const Placement further{{1.23f, -2.46f, 3}, {36.9f, 123, 86.1f}};
     const struct {
         const char* name;
         std::function<Mesh*()> a, b;
@@ -216,6 +237,10 @@ TEST_F(MeshCSG, CarvesSolidsWithoutCracks) {
         {"block and ball", block, ball, CSG::kUnion},
         {"block within a ball", block, ball, CSG::kIntersect},
         {"ball less a tunnel", ball, tunnel, CSG::kSubtract},
+        {"block less a ball, then less a tunnel", bitten, tunnel, CSG::kSubtract},
+        {"the same, turned", turned_bitten(turn), turned(turn, tunnel), CSG::kSubtract},
+        {"the same, turned further", turned_bitten(further), turned(further, tunnel),
+         CSG::kSubtract},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,12 +346,15 @@ TEST_F(MeshCSG, CutsATriangleIntoPiecesOnEitherSideOfAPlane) {
         {"across two edges", Corners({1, -5, -5}, {1, 5, -5}, {1, 0, 5}), 3},
         {"through a corner", Corners({0, 0, -5}, {5, 5, -5}, {0, 0, 5}), 2},
         {"along an edge", Corners({0, -5, -5}, {0, 5, -5}, {0, 0, 5}), 1},
+        // It would shave off no more than rounding lets a neighbour follow.
+        {"a hair from a corner",
+         Corners({3.999995f, -5, -5}, {3.999995f, 5, -5}, {3.999995f, 0, 5}), 1},
     };
     for (const Cut& cut : cuts) {
         SCOPED_TRACE(cut.name);
         const auto cutter = *CSGTriangle::Make(cut.plane, 0, 0);
         std::vector<CSGTriangle> pieces;
-        ASSERT_TRUE(CSGSplitTriangle(triangle, cutter, &pieces, 7));
+        ASSERT_TRUE(CSGSplitTriangle(triangle, cutter, 1e-5f, &pieces, 7));
         EXPECT_EQ(pieces.size(), static_cast<std::size_t>(cut.pieces));
         double area = 0;
         for (const CSGTriangle& piece : pieces) {
@@ -347,7 +375,24 @@ TEST_F(MeshCSG, CutsATriangleIntoPiecesOnEitherSideOfAPlane) {
         EXPECT_NEAR(area, 8, 1e-5);
     }
     const auto apart = *CSGTriangle::Make(Corners({9, -5, -5}, {9, 5, -5}, {9, 0, 5}), 0, 0);
-    EXPECT_FALSE(CSGSplitTriangle(triangle, apart));
+    EXPECT_FALSE(CSGSplitTriangle(triangle, apart, 1e-5f));
+}
+
+TEST_F(MeshCSG, CutsAlongOnePlaneWithFacesThatLieInIt) {
+    // The halves of a quad whose fourth corner is a hair out of the plane of the other three, and
+    // a face across them.
+    const std::vector<CSGTriangle> faces = {
+        *CSGTriangle::Make(Corners({0, 0, 0}, {2, 0, 0}, {2, 2, 2e-6f}), 0, 0),
+        *CSGTriangle::Make(Corners({0, 0, 0}, {2, 2, 2e-6f}, {0, 2, 0}), 0, 0),
+        *CSGTriangle::Make(Corners({1, 0, -1}, {1, 0, 1}, {1, 2, 0}), 0, 0),
+    };
+    ASSERT_NE(faces[0].normal, faces[1].normal);
+    const std::vector<CSGTriangle> cutters = CSG::CSGCutters(faces, 1e-5f);
+    ASSERT_EQ(cutters.size(), faces.size());
+    EXPECT_EQ(cutters[1].normal, cutters[0].normal);
+    EXPECT_EQ(cutters[1].distance, cutters[0].distance);
+    EXPECT_EQ(cutters[2].normal, faces[2].normal) << "a plane of its own";
+    EXPECT_EQ(CSG::CSGCutters(faces, 1e-7f)[1].normal, faces[1].normal) << "apart by more";
 }
 
 TEST_F(MeshCSG, RaysMeetSmallFacesAsWellAsLargeOnes) {
@@ -363,6 +408,26 @@ TEST_F(MeshCSG, RaysMeetSmallFacesAsWellAsLargeOnes) {
         ray.opposite = true;
         EXPECT_FALSE(CSGRayTriangle(ray, face)) << "met from behind";
     }
+    // Through the edge that the face shares with its neighbour, but for rounding.
+    const CSGFace face{Vector{0, 0, 1}, Vector{0, 1, 1}, Vector{1, 0, 1}};
+    CSGRay ray;
+    ray.origin = {0.5f, 0.5000001f, 0};
+    ray.direction = {0, 0, 1};
+    EXPECT_TRUE(CSGRayTriangle(ray, face));
+    ray.origin = {0.5f, 0.501f, 0};
+    EXPECT_FALSE(CSGRayTriangle(ray, face));
+
+    // Two faces ahead and one behind, the nearest or the number of those met.
+    const CSGFace faces[] = {
+        {Vector{0, 0, 3}, Vector{0, 1, 3}, Vector{1, 0, 3}},
+        face,
+        {Vector{0, 0, -1}, Vector{0, 1, -1}, Vector{1, 0, -1}},
+    };
+    ray.origin = {0.25f, 0.25f, 0};
+    EXPECT_FLOAT_EQ(CSGRayMesh(ray, faces), 1);
+    EXPECT_EQ(CSGRayMesh(ray, faces, /*nearest=*/false), 2);
+    ray.direction = {0, 0, -1};
+    EXPECT_EQ(CSGRayMesh(ray, faces), CSGRay::kNoHit) << "met from behind";
 }
 
 TEST_F(MeshCSG, MakesNoTriangleWithoutAnArea) {
