@@ -19,7 +19,7 @@ bool FewTriangles(Handle<TMesh> mesh, int most) { return CountTriangles(mesh) <=
 
 /// Solid operations cost the product of the two meshes' triangles, and more with every cut: a
 /// triangle that many planes cross falls into a grid of pieces, as each slice of a voxel sprite
-/// carved by itself does into thousands, and sweeping them takes a minute.
+/// carved by itself does into thousands.
 void Carve(RandomRun& run) {
     const auto mesh = run.Pick<TMesh>(), other = run.Pick<TMesh>();
     constexpr int kMostTriangles = 60, kMostPairs = 1000;
