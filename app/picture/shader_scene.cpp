@@ -1,5 +1,7 @@
 #include "app/picture/shader_scene.h"
 
+#include <GL/glew.h>
+
 #include <stdexcept>
 
 namespace kelvane {
@@ -12,6 +14,7 @@ constexpr float kNearPlane = 0.1F;
 constexpr int kColorAndMipmaps = 9;
 constexpr int kWithoutDepthTest = 1;
 constexpr int kSpectrumUnit = 0;
+constexpr const char* kSpectrumInput = "iChannel0";
 
 std::shared_ptr<TShader> LoadWorkingShader(const std::string& fragment_file) {
     auto shader = LoadShader("", kVertexFile, fragment_file);
@@ -26,7 +29,8 @@ std::shared_ptr<TShader> LoadWorkingShader(const std::string& fragment_file) {
 ShaderScene::ShaderScene(const std::string& fragment_file, int width, int height)
     : shader_(LoadWorkingShader(fragment_file)),
       camera_(CreateCamera()),
-      spectrum_(CreateTexture(kSpectrumColumns, kTextureRows, kColorAndMipmaps)) {
+      spectra_{CreateTexture(kSpectrumColumns, kTextureRows, kColorAndMipmaps),
+               CreateTexture(kSpectrumColumns, kTextureRows, kColorAndMipmaps)} {
     const auto view_width = static_cast<float>(width);
     const auto view_height = static_cast<float>(height);
     CameraRange(camera_, kNearPlane, 2 * view_width);
@@ -41,23 +45,28 @@ ShaderScene::ShaderScene(const std::string& fragment_file, int width, int height
 
     SetFloat2(shader_, "resolution", view_width, view_height);
     UseFloat(shader_, "time", seconds_);
-    ShaderTexture(shader_, spectrum_, "iChannel0", kSpectrumUnit);
+    ShaderTexture(shader_, spectra_[sampled_], kSpectrumInput, kSpectrumUnit);
     ShadeEntity(sprite, shader_);
 }
 
 ShaderScene::~ShaderScene() {
     FreeEntity(camera_);  // And with it the sprite.
     FreeShader(shader_);
-    FreeTexture(spectrum_);
+    for (const auto& spectrum : spectra_) FreeTexture(spectrum);
 }
 
 void ShaderScene::Render(float seconds) {
     seconds_ = seconds;
     RenderWorld();
+    // A driver that draws in the background starts on the shader's pixels now, while the music is
+    // analysed and the meters are laid out, rather than when the spectrum is uploaded.
+    glFlush();
 }
 
 void ShaderScene::UploadSpectrum(const TextureImage& image) {
-    BufferToTex(spectrum_, image.data());
+    sampled_ = 1 - sampled_;
+    BufferToTex(spectra_[sampled_], image.data());
+    ShaderTexture(shader_, spectra_[sampled_], kSpectrumInput, kSpectrumUnit);
 }
 
 }  // namespace kelvane

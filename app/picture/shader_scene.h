@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -29,7 +31,10 @@ private:
     float seconds_ = 0;  ///< The engine reads it at every draw.
     std::shared_ptr<lumora::TShader> shader_;
     std::shared_ptr<lumora::TCamera> camera_;
-    std::shared_ptr<lumora::TTexture> spectrum_;
+    /// The shader samples one of the two while the next rows go into the other, so that an
+    /// upload does not wait for the drawing that samples the rows before.
+    std::array<std::shared_ptr<lumora::TTexture>, 2> spectra_;
+    std::size_t sampled_ = 0;
 };
 
 }  // namespace kelvane

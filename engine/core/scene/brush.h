@@ -76,9 +76,12 @@ public:
 
     int no_texs = 0;  ///< One more than the highest slot ever set; slots below may be empty.
     std::string name;
-    float red = 1, green = 1, blue = 1, alpha = 1;  ///< From 0 to 1.
     float shine = 0;
-    int blend = 0;                                 ///< A `Blend`.
+    int blend = 0;  ///< A `Blend`.
+    // From 0 to 1. The four start on 16 bytes, so that they share one cache line wherever the
+    // brush lies: particles change colour at every update.
+    alignas(16) float red = 1;
+    float green = 1, blue = 1, alpha = 1;
     int fx = 0;                                    ///< `Fx` bits.
     std::array<int, kTextureSlots> cache_frame{};  ///< The GL name to bind for each slot.
     std::array<Ref<Texture>, kTextureSlots> tex;

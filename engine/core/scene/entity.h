@@ -293,21 +293,28 @@ public:
 
     // ---- Fields ----
 
-    Registry<Entity> child_list;
-    Ref<Entity> parent;  ///< At the top level null, or for some classes the scene root.
+    // What an entity that moves at every update touches comes first. Thousands of them, as
+    // particles, are bound by memory: the translation of `mat`, just before `px`, `py` and `pz`,
+    // starts on 16 bytes, so that the four share one cache line for most entities and two at
+    // worst.
 
-    Matrix mat;     ///< To the world: scale, then `rotmat`, then position, then the parent's `mat`.
-    Matrix rotmat;  ///< The rotation within the parent's space.
+    Ref<Entity> parent;  ///< At the top level null, or for some classes the scene root.
+    int hide = 0;
+    int order = 0;  ///< Above 0: drawn before the rest of the scene. Below 0: after it.
+
+    /// To the world: scale, then `rotmat`, then position, then the parent's `mat`.
+    alignas(16) Matrix mat;
     float px = 0, py = 0, pz = 0;
     float sx = 1, sy = 1, sz = 1;
+    Matrix rotmat;                         ///< The rotation within the parent's space.
     float rx = 0, ry = 0, rz = 0;          ///< Kept for the caller; the transform ignores them,
     float qw = 1, qx = 0, qy = 0, qz = 0;  ///< and these too.
 
     Brush brush;
-    int order = 0;          ///< Above 0: drawn before the rest of the scene. Below 0: after it.
     float alpha_order = 0;  ///< What transparent meshes are sorted by.
-    int hide = 0;
     float cull_radius = 0;  ///< Stored negated when the caller has fixed it.
+
+    Registry<Entity> child_list;
     std::string name;
     std::string class_name;
 

@@ -47,7 +47,9 @@ public:
 
     Sprite* AsSprite() final { return this; }
 
-    float angle = 0;  ///< About its own z axis.
+    /// About its own z axis. It starts on 16 bytes, so that it shares one cache line with the
+    /// scale: a particle's every update writes the three.
+    alignas(16) float angle = 0;
     float scale_x = 1, scale_y = 1;
     float handle_x = 0, handle_y = 0;  ///< The point of the square that lies at its position.
     int view_mode = 1;                 ///< How it is turned; 1 faces the camera fully.

@@ -70,104 +70,107 @@ PointBits BitsOf(const Vector& point) {
     return {KeyBits(point.x), KeyBits(point.y), KeyBits(point.z)};
 }
 
-Vector EdgeFrom(const ShadowTriangle& record, int edge) { return record.v[edge]; }
-Vector EdgeTo(const ShadowTriangle& record, int edge) { return record.v[(edge + 1) % 3]; }
+/// A record's corners, read from the points they name.
+class Corners {
+public:
+    explicit Corners(const std::vector<Vector>& points) : points_(points) {}
 
-/// A hash of the edge between two corners that is the same whichever way the edge runs.
-std::uint32_t EdgeHash(PointBits low, PointBits high) {
-    if (high < low) std::swap(low, high);
-    std::uint64_t hash = 0;
-    for (const std::uint32_t bits : low) hash = (hash + bits) * 0x9E3779B97F4A7C15ull;
-    for (const std::uint32_t bits : high) hash = (hash + bits) * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::uint32_t>(hash >> 32);
-}
-
-/// Sorts hash << 32 | entry items by their hashes, in passes of 11 bits from the lowest: each pass
-/// keeps the order of the one before, so the entries of a hash stay in entry order, and the cost
-/// grows in step with the items.
-void SortByHash(std::vector<std::uint64_t>& items) {
-    constexpr int kDigitBits = 11;
-    constexpr std::uint64_t kDigitMask = (1u << kDigitBits) - 1;
-    std::vector<std::uint64_t> sorted(items.size());
-    for (int shift = 32; shift < 64; shift += kDigitBits) {
-        const auto digit_of = [shift](std::uint64_t item) { return (item >> shift) & kDigitMask; };
-        std::array<std::size_t, kDigitMask + 2> starts{};
-        for (const std::uint64_t item : items) ++starts[digit_of(item) + 1];
-        std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        for (const std::uint64_t item : items) sorted[starts[digit_of(item)]++] = item;
-        items.swap(sorted);
+    const Vector& At(const ShadowTriangle& record, int corner) const {
+        return points_[static_cast<std::size_t>(record.corner[corner])];
     }
+    const Vector& EdgeFrom(const ShadowTriangle& record, int edge) const {
+        return At(record, edge);
+    }
+    const Vector& EdgeTo(const ShadowTriangle& record, int edge) const {
+        return At(record, (edge + 1) % 3);
+    }
+
+private:
+    const std::vector<Vector>& points_;
+};
+
+/// For each point, the first point at the same place, told by its bits with 0 and -0 alike.
+std::vector<int> FirstAtSamePlace(const std::vector<Vector>& points) {
+    // An open table at most half full.
+    const int slot_bits = std::max(static_cast<int>(std::bit_width(2 * points.size())), 1);
+    const std::size_t last_slot = (std::size_t{1} << slot_bits) - 1;
+    std::vector<int> slots(last_slot + 1, -1);
+    std::vector<int> first(points.size());
+    for (std::size_t point = 0; point < points.size(); ++point) {
+        const PointBits bits = BitsOf(points[point]);
+        std::uint64_t hash = 0;
+        for (const std::uint32_t each : bits) hash = (hash + each) * 0x9E3779B97F4A7C15ull;
+        std::size_t slot = hash >> (64 - slot_bits);
+        while (slots[slot] >= 0 && BitsOf(points[static_cast<std::size_t>(slots[slot])]) != bits) {
+            slot = (slot + 1) & last_slot;
+        }
+        if (slots[slot] < 0) slots[slot] = static_cast<int>(point);
+        first[point] = slots[slot];
+    }
+    return first;
 }
 
-/// The edges of a caster's records, grouped by a hash of their corners that is the same either
-/// way round. Edge e of record r is entry 3r + e. Two edges whose hashes meet share a group too,
-/// and are told apart by their corners.
+/// The edges of a caster's records, grouped by their two ends, whichever way they run. Edge e of
+/// record r is entry 3r + e. An end is a place rather than a point, so that the corners of
+/// records that do not share their vertices meet too.
 class EdgeGroups {
 public:
-    explicit EdgeGroups(const std::vector<ShadowTriangle>& records) {
-        order_.reserve(3 * records.size());
-        std::uint64_t entry = 0;
-        for (const ShadowTriangle& record : records) {
-            const std::array<PointBits, 3> corners{BitsOf(record.v[0]), BitsOf(record.v[1]),
-                                                   BitsOf(record.v[2])};
-            for (int edge = 0; edge < 3; ++edge, ++entry) {
-                const std::uint64_t hash = EdgeHash(corners[edge], corners[(edge + 1) % 3]);
-                order_.push_back(hash << 32 | entry);
-            }
+    EdgeGroups(const std::vector<ShadowTriangle>& records, const std::vector<Vector>& points)
+        : records_(records), place_(FirstAtSamePlace(points)) {
+        // A counting sort by the lower end, which keeps the entries of an end in entry order. A
+        // mesh's neighbouring triangles mostly have neighbouring vertices, so the search that
+        // follows stays within a small part of the entries at a time.
+        const std::size_t edges = 3 * records.size();
+        high_.reserve(edges);
+        starts_.assign(points.size() + 1, 0);
+        for (std::size_t entry = 0; entry < edges; ++entry) {
+            const EdgeEnds ends = Ends(entry);
+            high_.push_back(ends.high);
+            ++starts_[ends.low + 1];
         }
-        SortByHash(order_);
-        FindMates();
+        std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
+        entries_.resize(edges);
+        for (std::size_t entry = 0; entry < edges; ++entry) {
+            entries_[starts_[Ends(entry).low]++] = static_cast<int>(entry);
+        }
+        // Each start has moved on to the next end's; move them back.
+        std::copy_backward(starts_.begin(), starts_.end() - 1, starts_.end());
+        starts_.front() = 0;
     }
 
-    /// Calls `visit` with every other entry in the group of `entry`, in entry order.
+    /// Calls `visit` with every other entry of the same two ends as `entry`, in entry order.
     template <typename Visit>
     void ForEachOther(int entry, Visit visit) const {
-        const int mate = mates_[entry];
-        if (mate >= 0) {
-            visit(mate);
-            return;
-        }
-        if (mate == kAlone) return;
-        const auto begin = static_cast<std::size_t>(-(mate + 2));
-        const std::uint32_t hash = HashOf(order_[begin]);
-        for (std::size_t at = begin; at < order_.size() && HashOf(order_[at]) == hash; ++at) {
-            if (EntryOf(order_[at]) != entry) visit(EntryOf(order_[at]));
+        const EdgeEnds ends = Ends(static_cast<std::size_t>(entry));
+        for (std::uint32_t at = starts_[ends.low]; at < starts_[ends.low + 1]; ++at) {
+            const int other = entries_[at];
+            if (other != entry && high_[static_cast<std::size_t>(other)] == ends.high) visit(other);
         }
     }
 
 private:
-    static constexpr int kAlone = -1;
+    /// Points, as numbered in `place_`.
+    struct EdgeEnds {
+        std::uint32_t low, high;
+    };
 
-    static std::uint32_t HashOf(std::uint64_t item) {
-        return static_cast<std::uint32_t>(item >> 32);
-    }
-    static int EntryOf(std::uint64_t item) { return static_cast<int>(item & 0xFFFFFFFFu); }
-
-    /// Most edges are shared by two records at most, so the other entry of a pair is kept by
-    /// entry, which spares a visit to `order_`. A larger group is found there from its start.
-    void FindMates() {
-        mates_.resize(order_.size());
-        for (std::size_t begin = 0, end = 0; begin < order_.size(); begin = end) {
-            while (end < order_.size() && HashOf(order_[end]) == HashOf(order_[begin])) ++end;
-            const int first = EntryOf(order_[begin]);
-            if (end - begin == 1) {
-                mates_[first] = kAlone;
-            } else if (end - begin == 2) {
-                const int second = EntryOf(order_[begin + 1]);
-                mates_[first] = second;
-                mates_[second] = first;
-            } else {
-                for (std::size_t at = begin; at < end; ++at) {
-                    mates_[EntryOf(order_[at])] = -static_cast<int>(begin) - 2;
-                }
-            }
-        }
+    EdgeEnds Ends(std::size_t entry) const {
+        const ShadowTriangle& record = records_[entry / 3];
+        const auto edge = static_cast<int>(entry % 3);
+        const auto from = static_cast<std::uint32_t>(place_[record.corner[edge]]);
+        const auto to = static_cast<std::uint32_t>(place_[record.corner[(edge + 1) % 3]]);
+        return {std::min(from, to), std::max(from, to)};
     }
 
-    /// hash << 32 | entry, sorted: the entries of a group sit together and in entry order.
-    std::vector<std::uint64_t> order_;
-    /// By entry: the other entry of a pair, `kAlone`, or -2 - where a larger group begins.
-    std::vector<int> mates_;
+    const std::vector<ShadowTriangle>& records_;
+    /// By point: the first point at the same place.
+    std::vector<int> place_;
+    /// By entry: the higher of its two ends. The lower one is read from the record when needed.
+    std::vector<std::uint32_t> high_;
+    /// Where the entries of each lower end begin in `entries_`, and where the last ones end.
+    std::vector<std::uint32_t> starts_;
+    /// By lower end, and within one in entry order.
+    std::vector<int> entries_;
 };
 
 /// The entries of records after `a` that share an edge with a free edge of `record` (record `a`),
@@ -187,14 +190,15 @@ void GatherLaterEntries(const EdgeGroups& groups, const ShadowTriangle& record, 
 
 /// Links the edge of `entry`, if free, to the first free edge of record `a` that runs the other
 /// way.
-void LinkAcross(std::vector<ShadowTriangle>& records, int a, int entry) {
+void LinkAcross(std::vector<ShadowTriangle>& records, const Corners& at, int a, int entry) {
     ShadowTriangle& first = records[a];
     ShadowTriangle& second = records[entry / 3];
     const int m = entry % 3;
     if (second.nb_index[m] != ShadowTriangle::kNone) return;
     for (int k = 0; k < 3; ++k) {
-        if (first.nb_index[k] == ShadowTriangle::kNone && EdgeFrom(first, k) == EdgeTo(second, m) &&
-            EdgeTo(first, k) == EdgeFrom(second, m)) {
+        if (first.nb_index[k] == ShadowTriangle::kNone &&
+            at.EdgeFrom(first, k) == at.EdgeTo(second, m) &&
+            at.EdgeTo(first, k) == at.EdgeFrom(second, m)) {
             first.nb_index[k] = entry / 3;
             second.nb_index[m] = a;
             return;
@@ -266,20 +270,38 @@ void ShadowObject::ShadowColor(int red, int green, int blue, int alpha) {
 
 void ShadowObject::Init() {
     triangles.clear();
+    points.clear();
+    surface_starts.clear();
+    world.clear();
+    lit.clear();
     if (Mesh* const mesh = Parent) {
         const auto surfaces = mesh->EditableSurfaces();
-        std::size_t count = 0;
-        for (const auto& surface : surfaces)
-            count += static_cast<std::size_t>(surface->StoredTriangles());
-        triangles.reserve(count);
+        std::size_t records = 0;
+        std::size_t vertices = 1;  // And the origin.
+        for (const auto& surface : surfaces) {
+            records += static_cast<std::size_t>(surface->StoredTriangles());
+            vertices += static_cast<std::size_t>(surface->StoredVertices());
+        }
+        triangles.reserve(records);
+        points.reserve(vertices);
+        surface_starts.reserve(surfaces.size());
+        for (const auto& surface : surfaces) {
+            surface_starts.push_back(static_cast<int>(points.size()));
+            for (int vertex = 0; vertex < surface->StoredVertices(); ++vertex) {
+                points.push_back(surface->Position(vertex));
+            }
+        }
+        const int origin = static_cast<int>(vertices) - 1;
+        points.emplace_back();
         for (std::size_t index = 0; index < surfaces.size(); ++index) {
             const Surface& surface = *surfaces[index];
+            const int start = surface_starts[index];
+            const int stored = surface.StoredVertices();
             for (int tri = 0; tri < surface.StoredTriangles(); ++tri) {
                 ShadowTriangle& record = triangles.emplace_back();
-                record.surface = static_cast<int>(index);
-                record.tri = tri;
                 for (int corner = 0; corner < 3; ++corner) {
-                    record.v[corner] = surface.Position(surface.TriangleVertex(tri, corner));
+                    const int vertex = surface.TriangleVertex(tri, corner);
+                    record.corner[corner] = vertex < stored ? start + vertex : origin;
                 }
             }
         }
@@ -293,11 +315,12 @@ void ShadowObject::FindNeighbours() {
     // Links are made as a search over all pairs of records would make them: for each record a,
     // the later records b in order, and for each free edge of b the first free edge of a that runs
     // the other way. Only the entries that share an edge with a are visited.
-    const EdgeGroups groups(triangles);
+    const Corners at(points);
+    const EdgeGroups groups(triangles, points);
     std::vector<int> candidates;
     for (int a = 0; a < CountRecords(); ++a) {
         GatherLaterEntries(groups, triangles[a], a, candidates);
-        for (const int entry : candidates) LinkAcross(triangles, a, entry);
+        for (const int entry : candidates) LinkAcross(triangles, at, a, entry);
     }
 }
 
@@ -310,14 +333,17 @@ void ShadowObject::InitShadow() {
 void ShadowObject::UpdateAnim() {
     Mesh* const mesh = Parent;
     if (!mesh) return;
-    const std::size_t posed = std::min(mesh->surf_list.size(), mesh->anim_surf_list.size());
-    for (ShadowTriangle& record : triangles) {
-        const auto index = static_cast<std::size_t>(record.surface);
-        if (index >= posed) continue;
-        const Surface& base = *mesh->surf_list[index];
+    const std::size_t posed =
+        std::min({mesh->surf_list.size(), mesh->anim_surf_list.size(), surface_starts.size()});
+    for (std::size_t index = 0; index < posed; ++index) {
         const Surface& pose = *mesh->anim_surf_list[index];
-        for (int corner = 0; corner < 3; ++corner) {
-            record.v[corner] = pose.Position(base.TriangleVertex(record.tri, corner));
+        // The copy keeps the vertex count it was made with.
+        const auto start = static_cast<std::size_t>(surface_starts[index]);
+        const std::size_t end = index + 1 < surface_starts.size()
+                                    ? static_cast<std::size_t>(surface_starts[index + 1])
+                                    : points.size() - 1;
+        for (std::size_t at = start; at < end; ++at) {
+            points[at] = pose.Position(static_cast<int>(at - start));
         }
     }
 }
@@ -334,12 +360,18 @@ void ShadowObject::UpdateCaster() {
     if (mesh->anim != 0) UpdateAnim();
 
     const Vector light{light_x, light_y, light_z};
-    for (ShadowTriangle& record : triangles) {
-        for (int corner = 0; corner < 3; ++corner) {
-            record.w[corner] = mesh->mat.TransformVec(record.v[corner], true);
-        }
-        const auto& w = record.w;
-        record.lit = (w[1] - w[0]).Cross(w[2] - w[1]).Dot(light - w[0]) > 0 ? 1 : 0;
+    world.resize(points.size());
+    for (std::size_t at = 0; at < points.size(); ++at) {
+        world[at] = mesh->mat.TransformVec(points[at], true);
+    }
+    lit.resize(triangles.size());
+    const Corners corners(world);
+    for (std::size_t index = 0; index < triangles.size(); ++index) {
+        const ShadowTriangle& record = triangles[index];
+        const Vector& w0 = corners.At(record, 0);
+        const Vector& w1 = corners.At(record, 1);
+        const Vector& w2 = corners.At(record, 2);
+        lit[index] = (w1 - w0).Cross(w2 - w1).Dot(light - w0) > 0 ? 1 : 0;
     }
     ExtrudeVolume();
     volume->reset_bounds = 1;
@@ -349,10 +381,13 @@ void ShadowObject::UpdateCaster() {
 void ShadowObject::ExtrudeVolume() {
     Mesh& volume = *ShadowMesh;
     const Vector light{light_x, light_y, light_z};
+    const Corners corners(world);
     int surface_index = 1;
-    for (const ShadowTriangle& record : triangles) {
-        if (record.lit != 0) continue;
-        const auto& w = record.w;
+    for (std::size_t index = 0; index < triangles.size(); ++index) {
+        if (lit[index] != 0) continue;
+        const ShadowTriangle& record = triangles[index];
+        const std::array<Vector, 3> w{corners.At(record, 0), corners.At(record, 1),
+                                      corners.At(record, 2)};
         std::array<Vector, 3> far;
         for (int corner = 0; corner < 3; ++corner) {
             far[corner] = w[corner] + (w[corner] - light) * VolumeLength;
@@ -364,7 +399,9 @@ void ShadowObject::ExtrudeVolume() {
 
         for (int edge = 0; edge < 3; ++edge) {
             const int across = record.nb_index[edge];
-            if (across != ShadowTriangle::kNone && triangles[across].lit != 1) continue;
+            if (across != ShadowTriangle::kNone && lit[static_cast<std::size_t>(across)] != 1) {
+                continue;
+            }
             // The third edge is given from corner 0, and so turned the other way round.
             const bool last = edge == 2;
             const int near_from = last ? 0 : edge;

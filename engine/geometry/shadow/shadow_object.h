@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,20 +23,17 @@ class Surface;
 struct ShadowTriangle {
     static constexpr int kNone = -1;
 
-    int surface = 0;            ///< From 0, in the parent's list.
-    int tri = 0;                ///< Within that surface.
-    std::array<Vector, 3> v{};  ///< In the parent's own space.
-    std::array<Vector, 3> w{};  ///< In the world, as of the last `UpdateCaster`.
-    int lit = 0;                ///< 1 when it faces the light.
+    std::array<int, 3> corner{};                       ///< Into the caster's points.
     std::array<int, 3> nb_index{kNone, kNone, kNone};  ///< Records across the edges.
 };
 
 /// A mesh that casts stencil shadows from the world's lights.
 ///
-/// It keeps its own copy of the mesh's triangles, made once, and a volume mesh outside the scene
-/// tree that is rebuilt for every light: the silhouette, seen from the light, pulled away from it.
-/// After the camera passes, `Update` darkens whatever lies inside a volume. A caster whose mesh
-/// or volume mesh has been freed leaves `shadow_list` and draws nothing.
+/// It keeps its own copy of the mesh's triangles, made once: the positions of the mesh's vertices,
+/// and for each triangle the numbers of its corners and of its neighbours. Its volume mesh lies
+/// outside the scene tree and is rebuilt for every light: the silhouette, seen from the light,
+/// pulled away from it. After the camera passes, `Update` darkens whatever lies inside a volume. A
+/// caster whose mesh or volume mesh has been freed leaves `shadow_list` and draws nothing.
 class ShadowObject : public Object {
 public:
     static Store<ShadowObject> store;
@@ -87,6 +85,14 @@ public:
     Surface* ShadowVolume() const;
     int CountRecords() const { return static_cast<int>(triangles.size()); }
     const std::vector<ShadowTriangle>& Records() const { return triangles; }
+    /// A corner of a record in the parent's own space.
+    Vector Corner(int record, int corner) const { return points[PointOf(record, corner)]; }
+    /// A corner of a record in the world, as of the last `UpdateCaster`; (0, 0, 0) before the
+    /// first.
+    Vector WorldCorner(int record, int corner) const {
+        const std::size_t at = PointOf(record, corner);
+        return at < world.size() ? world[at] : Vector{};
+    }
 
     Ref<Mesh> Parent;
     int cnt_tris = -1;  ///< The number of triangle records, minus 1.
@@ -107,7 +113,21 @@ private:
     void FindNeighbours();
     void ExtrudeVolume();
 
+    std::size_t PointOf(int record, int corner) const {
+        return static_cast<std::size_t>(
+            triangles[static_cast<std::size_t>(record)].corner[static_cast<std::size_t>(corner)]);
+    }
+
     std::vector<ShadowTriangle> triangles;
+    /// The parent's vertices in its own space, surface after surface, then the origin for corners
+    /// that name no stored vertex. Shared corners are transformed once.
+    std::vector<Vector> points;
+    /// Where each surface's vertices begin in `points`.
+    std::vector<int> surface_starts;
+    /// `points` in the world and, by record, 1 when it faces the light. Sized at the first
+    /// `UpdateCaster`, and kept for the next.
+    std::vector<Vector> world;
+    std::vector<std::uint8_t> lit;
 };
 
 inline Store<ShadowObject> ShadowObject::store;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <tuple>
+#include <utility>
 
 #include "engine/geometry/mesh/sprite.h"
 #include "engine/special/particles/particle_random.h"
@@ -17,19 +18,17 @@ constexpr float kPerDraw = 3.0518509e-5f;  // One draw step of `ParticleRandom`,
 constexpr long double kFullTurn = 360;
 
 /// How many records ahead the step loads the particles that it will touch.
-constexpr std::size_t kPrefetchDistance = 16;
+constexpr std::size_t kPrefetchDistance = 8;
 
 /// Asks the cache for what a step of a living particle reads and writes, and no more: the
 /// update of many particles waits on memory, not on arithmetic. Harmless for one that is gone.
 void Prefetch(const ParticleEmitter::Particle& record) {
-    const Entity* const made = record.made;
-    __builtin_prefetch(record.ent.Cell());
-    __builtin_prefetch(&made->brush.red, 1);
-    __builtin_prefetch(&made->px, 1);
-    const float* const translation = made->mat.data() + std::ptrdiff_t{Matrix::kTranslationRow} * 4;
-    __builtin_prefetch(translation, 1);
-    __builtin_prefetch(translation + 2, 1);
-    if (record.made_sprite) __builtin_prefetch(&record.made_sprite->angle, 1);
+    const Entity* const ent = record.ent;
+    // The translation of `mat` and the position, which follows it and may begin the next line.
+    __builtin_prefetch(ent->mat.data() + std::ptrdiff_t{Matrix::kTranslationRow} * 4, 1);
+    __builtin_prefetch(&ent->pz, 1);
+    __builtin_prefetch(&ent->brush.red, 1);
+    if (record.sprite) __builtin_prefetch(&record.sprite->angle, 1);
 }
 
 /// The sprite's angle after a turn, within one full turn either way.
@@ -37,6 +36,12 @@ long double Turned(float angle, float turn) {
     // Within a turn, fmod would give the sum back unchanged.
     const long double sum = static_cast<long double>(angle) + turn;
     return sum > -kFullTurn && sum < kFullTurn ? sum : std::fmod(sum, kFullTurn);
+}
+
+/// Whether the walk over the living particles stands on `ent`, which it only compares: `ent` may
+/// have been freed.
+bool StandsOn(const Registry<Entity>::Iterator& living, const Entity* ent) {
+    return living != std::default_sentinel && *living == ent;
 }
 
 int SaturatedInt(std::int64_t value) {
@@ -68,11 +73,21 @@ ParticleEmitter::~ParticleEmitter() { FreeParticles(); }
 
 void ParticleEmitter::FreeParticles() {
     // Freeing runs end-of-life hooks, which may reach this emitter again.
-    std::vector<Particle> doomed = std::move(particle_list);
     particle_list.clear();
-    for (Particle& record : doomed) {
-        if (record.ent) record.ent->FreeEntity();
+    for (Entity* ent : living_particles_) ent->FreeEntity();
+}
+
+void ParticleEmitter::ForgetFreedParticles() {
+    // The records of the living follow the list in order. No address is both in the list and in
+    // a record of the dead, as long as no particle has been made since they died.
+    LivingWalk living = living_particles_.begin();
+    std::size_t kept = 0;
+    for (Particle& record : particle_list) {
+        if (!StandsOn(living, record.ent)) continue;
+        ++living;
+        particle_list[kept++] = record;
     }
+    particle_list.resize(kept);
 }
 
 Entity* ParticleEmitter::Duplicate() {
@@ -150,20 +165,28 @@ void ParticleEmitter::Update() {
     updating_ = true;
     const Ref<Entity> self = this;
 
+    // Before a new particle can be made where one of them lived.
+    if (std::cmp_not_equal(living_particles_.size(), particle_list.size())) ForgetFreedParticles();
     if (rate_count < INT_MAX) ++rate_count;
     if (hide == 0 && rate_count > rate) {
         rate_count = 0;
         Emit();
     }
 
-    // Living records move to the front as the walk goes, so that the order stays.
+    // Living records move to the front as the walk goes, so that the order stays. A walk over
+    // `living_particles_` keeps pace: a record whose entity is not the next one there was freed by
+    // a particle function. One that a step frees leaves the list, and that walk steps back.
+    LivingWalk living = living_particles_.begin();
     std::size_t kept = 0;
     for (std::size_t index = 0; index < particle_list.size(); ++index) {
         if (index + kPrefetchDistance < particle_list.size()) {
             Prefetch(particle_list[index + kPrefetchDistance]);
         }
-        const Verdict verdict = Step(particle_list[index]);
+        Particle& record = particle_list[index];
+        if (!StandsOn(living, record.ent)) continue;
+        const Verdict verdict = Step(record, living);
         if (!self) return;  // The particle function freed the emitter.
+        ++living;
         if (verdict == Verdict::kDrop) continue;
         if (kept != index) particle_list[kept] = std::move(particle_list[index]);
         ++kept;
@@ -198,10 +221,10 @@ void ParticleEmitter::Emit() {
     const Matrix& m = mat;
     const float w = m[3] + m[7] + m[11] + m[15];
     const Vector d{direction.x, direction.y, -direction.z};
+    living_particles_.Append(*ent);
     Particle record;
     record.ent = ent;
-    record.made = ent;
-    record.made_sprite = ent->AsSprite();
+    record.sprite = ent->AsSprite();
     record.life = life_last;
     record.life_drawn = life_last;
     record.vx = (m[0] * d.x + m[4] * d.y + m[8] * d.z) / w;
@@ -212,9 +235,8 @@ void ParticleEmitter::Emit() {
     particle_list.push_back(std::move(record));
 }
 
-ParticleEmitter::Verdict ParticleEmitter::Step(Particle& record) {
+ParticleEmitter::Verdict ParticleEmitter::Step(Particle& record, const LivingWalk& living) {
     Entity* const ent = record.ent;
-    if (!ent) return Verdict::kDrop;  // Freed by someone else: not ours to touch any more.
     if (record.life < 1) {
         ent->FreeEntity();
         return Verdict::kDrop;
@@ -228,7 +250,7 @@ ParticleEmitter::Verdict ParticleEmitter::Step(Particle& record) {
     const float alpha = std::min(Animated(alpha_start, alpha_end, alpha_mid, alpha_curve, h), 1.0f);
     if (alpha > 0) ent->brush.BrushAlpha(alpha);
     // The entity lives, so it is still what it was made as.
-    Sprite* const sprite = record.made_sprite;
+    Sprite* const sprite = record.sprite;
     if (sprite) {
         const float x = Animated(scale_start[0], scale_end[0], scale_mid[0], scale_curve, h);
         const float y = Animated(scale_start[1], scale_end[1], scale_mid[1], scale_curve, h);
@@ -246,7 +268,8 @@ ParticleEmitter::Verdict ParticleEmitter::Step(Particle& record) {
     if (particle_function) {
         const Ref<Entity> watched = this;
         particle_function(ent, record.life);
-        if (!watched || !record.ent) return Verdict::kDrop;
+        // Freeing this particle takes it out of the list, and the walk steps back.
+        if (!watched || !StandsOn(living, ent)) return Verdict::kDrop;
     }
 
     record.vx += record.vec_start.x * h + record.vec_end.x * l;

@@ -26,13 +26,13 @@ public:
 
     /// One emitted particle. The vectors are copied from the emitter at emission.
     struct Particle {
-        Ref<Entity> ent;  ///< Owned; null once something else has freed it.
-        /// What `ent` was made as, which may have been freed: used only once `ent` is known to
-        /// live, or to prefetch.
-        Entity* made = nullptr;
-        Sprite* made_sprite = nullptr;  ///< The same, when it is a sprite.
-        int life = 0;                   ///< Updates still to live.
-        int life_drawn = 0;  ///< The life it was given, which the showing rule compares with.
+        /// Owned. Something else may free it: the emitter then drops the record at its next
+        /// update without touching the entity, which it knows to live only while
+        /// `living_particles_` lists it.
+        Entity* ent = nullptr;
+        Sprite* sprite = nullptr;  ///< The same, when it is a sprite.
+        int life = 0;              ///< Updates still to live.
+        int life_drawn = 0;        ///< The life it was given, which the showing rule compares with.
         float vx = 0, vy = 0, vz = 0;
         Vector vec_start;
         Vector vec_end;
@@ -101,12 +101,19 @@ protected:
 
 private:
     enum class Verdict { kKeep, kDrop };
+    using LivingWalk = Registry<Entity>::Iterator;
 
     void Emit();
-    /// Ages and moves one particle, or frees it when its life has run out.
-    Verdict Step(Particle& record);
+    /// Ages and moves one living particle, or frees it when its life has run out.
+    /// `living` stands on its entity in `living_particles_`.
+    Verdict Step(Particle& record, const LivingWalk& living);
+    /// Drops the records of particles freed elsewhere.
+    void ForgetFreedParticles();
     void FreeParticles();
 
+    /// The entities of `particle_list` that still live, in the same order: one that is freed
+    /// leaves by itself. Only `Emit` adds to it.
+    Registry<Entity> living_particles_;
     bool updating_ = false;
 };
 

@@ -189,6 +189,49 @@ TEST_F(Particles, ForgetParticlesAndTemplatesFreedElsewhere) {
     EXPECT_EQ(Entity::store.size(), 0);
 }
 
+TEST_F(Particles, ForgetParticlesFreedElsewhereWhoseMemoryANewOneTakes) {
+    emitter->EmitterRate(2);
+    emitter->EmitterParticleLife(0, 5, 0);
+    CountsOver(3);
+    ASSERT_EQ(emitter->particle_list.size(), 3);
+    emitter->particle_list[1].ent->FreeEntity();
+    emitter->particle_list[2].ent->FreeEntity();
+    // The new particle may well be made where one of those two lived; it is still the newest.
+    Global3D::UpdateWorld();
+    std::vector<int> lives;
+    for (const ParticleEmitter::Particle& record : emitter->particle_list) {
+        lives.push_back(record.life);
+        EXPECT_TRUE(Entity::entity_list.Contains(*record.ent));
+    }
+    EXPECT_EQ(lives, std::vector<int>({1, 4}));
+    EXPECT_EQ(Sprites(), 3);
+}
+
+TEST_F(Particles, ForgetParticlesThatTheirFunctionFreesBeforeOrAfterItsOwn) {
+    static ParticleEmitter* watched = nullptr;
+    watched = emitter;
+    calls.clear();
+    emitter->EmitterRate(2);
+    emitter->EmitterParticleLife(0, 5, 0);
+    CountsOver(3);
+    emitter->EmitterRate(0);
+    // The oldest frees the newest, which is not stepped; the next frees the oldest, already
+    // stepped.
+    emitter->EmitterParticleFunction([](Entity*, int life) {
+        calls.push_back(life);
+        const std::vector<ParticleEmitter::Particle>& records = watched->particle_list;
+        (calls.size() == 1 ? records.back() : records.front()).ent->FreeEntity();
+        return 0;
+    });
+    Global3D::UpdateWorld();
+    EXPECT_EQ(calls, std::vector<int>({2, 3}));
+    emitter->EmitterParticleFunction(nullptr);
+    Global3D::UpdateWorld();
+    ASSERT_EQ(emitter->particle_list.size(), 1);
+    EXPECT_EQ(emitter->particle_list[0].life, 1);
+    EXPECT_EQ(Sprites(), 2);
+}
+
 TEST_F(Particles, AllocateNothingOnceInFlight) {
     emitter->EmitterRate(2);
     emitter->EmitterParticleLife(0, 1000, 0);

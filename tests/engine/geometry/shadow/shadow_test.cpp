@@ -324,18 +324,18 @@ TEST_F(VolumeTest, ACarvedSolidLinksEveryEdge) {
     // all the same.
     using Point = std::tuple<float, float, float>;
     std::map<std::pair<Point, Point>, int> runs;
-    const auto run = [&](const ShadowTriangle& record, int edge, bool back) {
-        const Vector& from = record.v[back ? (edge + 1) % 3 : edge];
-        const Vector& to = record.v[back ? edge : (edge + 1) % 3];
+    const auto run = [&](int record, int edge, bool back) {
+        const Vector from = caster->Corner(record, back ? (edge + 1) % 3 : edge);
+        const Vector to = caster->Corner(record, back ? edge : (edge + 1) % 3);
         return std::pair<Point, Point>{{from.x, from.y, from.z}, {to.x, to.y, to.z}};
     };
-    for (const ShadowTriangle& record : caster->Records()) {
+    for (int record = 0; record < caster->CountRecords(); ++record) {
         for (int edge = 0; edge < 3; ++edge) ++runs[run(record, edge, false)];
     }
     int open = 0;
-    for (const ShadowTriangle& record : caster->Records()) {
+    for (int record = 0; record < caster->CountRecords(); ++record) {
         for (int edge = 0; edge < 3; ++edge) {
-            open += record.nb_index[edge] == ShadowTriangle::kNone &&
+            open += caster->Records()[record].nb_index[edge] == ShadowTriangle::kNone &&
                     runs[run(record, edge, false)] != runs[run(record, edge, true)];
         }
     }
@@ -353,13 +353,45 @@ TEST_F(VolumeTest, AnAnimatedMeshCastsFromItsPose) {
     cube->anim = 1;
     ShadowObject::light_z = -10;
     caster->UpdateCaster();
-    for (const ShadowTriangle& record : caster->Records()) {
+    ASSERT_EQ(caster->CountRecords(), cube->surf_list[0]->CountTriangles());
+    for (int record = 0; record < caster->CountRecords(); ++record) {
         for (int corner = 0; corner < 3; ++corner) {
-            const int vertex = cube->surf_list[0]->TriangleVertex(record.tri, corner);
-            EXPECT_EQ(record.v[corner], pose->Position(vertex));
-            EXPECT_EQ(record.w[corner], pose->Position(vertex));  // The cube stays at the origin.
+            const int vertex = cube->surf_list[0]->TriangleVertex(record, corner);
+            EXPECT_EQ(caster->Corner(record, corner), pose->Position(vertex));
+            // The cube stays at the origin.
+            EXPECT_EQ(caster->WorldCorner(record, corner), pose->Position(vertex));
         }
     }
+}
+
+TEST_F(VolumeTest, CornersAreReadFromTheirOwnSurface) {
+    // Two surfaces, the second posed, and a corner that names a vertex its surface lacks: it
+    // stands at the mesh's origin, as the surface reads it.
+    Mesh* mesh = Mesh::CreateMesh();
+    Surface* first = mesh->CreateSurface();
+    first->AddVertex(0, 0, 0);
+    first->AddVertex(1, 0, 0);
+    first->AddVertex(0, 1, 0);
+    first->AddTriangle(0, 1, 2);
+    Surface* second = mesh->CreateSurface();
+    second->AddVertex(5, 5, 5);
+    second->AddVertex(6, 5, 5);
+    second->AddTriangle(1, 0, 7);
+    mesh->PositionEntity(0, 0, 10);
+    ShadowObject* caster = ShadowObject::CreateShadow(*mesh);
+    ASSERT_EQ(caster->CountRecords(), 2);
+    EXPECT_EQ(caster->Corner(1, 0), (Vector{6, 5, 5}));
+    EXPECT_EQ(caster->Corner(1, 2), Vector{});
+
+    std::shared_ptr<Surface> pose = second->ClonePositions();
+    pose->SetPosition(1, {7, 8, 9});
+    mesh->anim_surf_list = {first->ClonePositions(), pose};
+    mesh->anim = 1;
+    caster->UpdateCaster();
+    EXPECT_EQ(caster->Corner(0, 1), (Vector{1, 0, 0}));
+    EXPECT_EQ(caster->Corner(1, 0), (Vector{7, 8, 9}));
+    EXPECT_EQ(caster->WorldCorner(1, 0), (Vector{7, 8, 19}));
+    EXPECT_EQ(caster->WorldCorner(1, 2), (Vector{0, 0, 10}));
 }
 
 TEST_F(VolumeTest, LargeVolumesGoOnInFurtherSurfaces) {
@@ -389,15 +421,19 @@ TEST_F(VolumeTest, LargeVolumesGoOnInFurtherSurfaces) {
 }
 
 /// The neighbour search as a plain search over all pairs.
-std::vector<std::array<int, 3>> NeighboursByPairs(const std::vector<ShadowTriangle>& records) {
-    std::vector<std::array<int, 3>> links(records.size(), {-1, -1, -1});
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        for (std::size_t j = i + 1; j < records.size(); ++j) {
+std::vector<std::array<int, 3>> NeighboursByPairs(const ShadowObject& caster) {
+    const auto count = static_cast<std::size_t>(caster.CountRecords());
+    const auto v = [&](std::size_t record, int corner) {
+        return caster.Corner(static_cast<int>(record), corner);
+    };
+    std::vector<std::array<int, 3>> links(count, {-1, -1, -1});
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t j = i + 1; j < count; ++j) {
             for (int m = 0; m < 3; ++m) {
                 if (links[j][m] != -1) continue;
                 for (int k = 0; k < 3; ++k) {
-                    if (links[i][k] == -1 && records[i].v[k] == records[j].v[(m + 1) % 3] &&
-                        records[i].v[(k + 1) % 3] == records[j].v[m]) {
+                    if (links[i][k] == -1 && v(i, k) == v(j, (m + 1) % 3) &&
+                        v(i, (k + 1) % 3) == v(j, m)) {
                         links[i][k] = static_cast<int>(j);
                         links[j][m] = static_cast<int>(i);
                         break;
@@ -434,7 +470,7 @@ TEST_F(VolumeTest, NeighboursAreThoseOfASearchOverAllPairs) {
         caster->Init();  // A second time starts afresh.
         ASSERT_EQ(caster->CountRecords(), 80);
         EXPECT_EQ(caster->cnt_tris, 79);
-        const auto expected = NeighboursByPairs(caster->Records());
+        const auto expected = NeighboursByPairs(*caster);
         for (int r = 0; r < caster->CountRecords(); ++r) {
             EXPECT_EQ(caster->Records()[r].nb_index, expected[r]) << "run " << run << ", " << r;
         }
