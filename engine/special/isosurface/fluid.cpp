@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "engine/core/render/brush_layers.h"
 #include "engine/core/render/draw.h"
@@ -40,6 +41,14 @@ std::vector<Charge> sampled_blobs;
 const FieldArray* current_field_array = nullptr;
 
 float Mean(float a, float b) { return (a + b) * 0.5f; }
+
+/// Whether floats still tell the centres of the children of the cube of half size u apart. Far
+/// from the origin they stop doing so at some size, below which a division would only walk the
+/// same cube eightfold at every level; such a cube is a leaf however near the camera it lies.
+bool Divisible(float x, float y, float z, float u) {
+    const float farthest = std::max({std::abs(x), std::abs(y), std::abs(z)});
+    return u / 2 > farthest * std::numeric_limits<float>::epsilon();
+}
 
 /// The point of a cube's 27 by its offsets from the centre, each 0 (-), 1 or 2 (+).
 template <class P>
@@ -161,7 +170,7 @@ bool Fluid::SameSide(const std::array<float, 8>& corners) const {
 
 bool Fluid::RefinedAt(float x, float y, float z, float u) const {
     const float distance = std::abs(x - cx_) + std::abs(y - cy_) + std::abs(z - cz_);
-    return RefinedFor(u, distance);
+    return RefinedFor(u, distance) && Divisible(x, y, z, u);
 }
 
 namespace {
@@ -241,7 +250,11 @@ void Fluid::RepairCracks(Points& p, float x, float y, float z, float u) const {
     }
     const auto neighbour_is_leaf = [&](const std::array<int, 3>& at) {
         const float distance = term[0][at[0]] + term[1][at[1]] + term[2][at[2]];
-        return !RefinedFor(u, distance);
+        const auto coordinate = [&](int axis) {
+            return center[axis] + static_cast<float>(at[axis] - 1) * 2 * u;
+        };
+        return !RefinedFor(u, distance) ||
+               !Divisible(coordinate(0), coordinate(1), coordinate(2), u);
     };
     // Faces: z-, z+, x-, x+, y-, y+; each with its first and second axis.
     struct FaceAxes {

@@ -6,20 +6,26 @@
 namespace lumora::test {
 namespace {
 
-/// Solid operations cost the product of the two meshes' triangles, and more with every cut.
-bool FewTriangles(Handle<TMesh> mesh, int most) {
+/// 0 for a mesh that is not there.
+int CountTriangles(Handle<TMesh> mesh) {
     const engine::Mesh* const engine_mesh = mesh->object();
-    if (!engine_mesh) return true;
+    if (!engine_mesh) return 0;
     int triangles = 0;
     for (const auto& surface : engine_mesh->surf_list) triangles += surface->StoredTriangles();
-    return triangles <= most;
+    return triangles;
 }
 
+bool FewTriangles(Handle<TMesh> mesh, int most) { return CountTriangles(mesh) <= most; }
+
+/// Solid operations cost the product of the two meshes' triangles, and more with every cut: a
+/// triangle that many planes cross falls into a grid of pieces, as each slice of a voxel sprite
+/// carved by itself does into thousands.
 void Carve(RandomRun& run) {
     const auto mesh = run.Pick<TMesh>(), other = run.Pick<TMesh>();
-    constexpr int kMostTriangles = 60;
-    if (!RandomRun::HasRoom() || !FewTriangles(mesh, kMostTriangles) ||
-        !FewTriangles(other, kMostTriangles)) {
+    constexpr int kMostTriangles = 60, kMostPairs = 1000;
+    const int triangles = CountTriangles(mesh), other_triangles = CountTriangles(other);
+    if (!RandomRun::HasRoom() || triangles > kMostTriangles || other_triangles > kMostTriangles ||
+        triangles * other_triangles > kMostPairs) {
         return;
     }
     const int method = run.Small();

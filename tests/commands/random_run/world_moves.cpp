@@ -7,6 +7,16 @@
 namespace lumora::test {
 namespace {
 
+/// Every camera renders the whole world, each fluid polygonised anew for it; left to grow, they
+/// come to take nearly all of the run's time, while a few reach every path as well as many would.
+constexpr int kMostCameras = 6;
+
+bool HasCameraRoom() { return engine::Camera::cam_list.size() < kMostCameras; }
+
+void MakeCamera(RandomRun& run) {
+    if (HasCameraRoom()) run.Keep(CreateCamera(run.Parent()));
+}
+
 /// Keeps to views that have a volume: GL answers the others with an error.
 void SetCamera(RandomRun& run) {
     const auto camera = run.Pick<TCamera>();
@@ -61,6 +71,7 @@ void Clear(RandomRun& run) {
 /// A camera made while the render size is not the window's, which is then told again. Reading the
 /// window by a size that it does not have is not a caller's right, and crashes some drivers.
 void MakeCameraOfAnotherSize(RandomRun& run) {
+    if (!HasCameraRoom()) return;
     const int width = RenderWidth(), height = RenderHeight();
     SetRenderSize(run.Int(1, 4 * width), run.Int(1, 4 * height));
     run.Keep(CreateCamera(run.Parent()));
@@ -86,7 +97,7 @@ void Check(RandomRun&) {
 
 const MoveFamily kWorldMoves(
     {
-        {"CreateCamera", [](RandomRun& run) { run.Keep(CreateCamera(run.Parent())); }, 3},
+        {"CreateCamera", MakeCamera, 3},
         {"CreateLight", [](RandomRun& run) { run.Keep(CreateLight(run.Small(), run.Parent())); }},
         {"camera settings", SetCamera},
         {"light settings", SetLight},

@@ -301,6 +301,35 @@ TEST_F(Fluids, RefineNearTheCameraAndDropWhatItCannotSee) {
     EXPECT_EQ(fluid->surf_list.front()->no_verts, 0);
 }
 
+/// The plane a little below the camera, counting how often the field is read.
+struct CountedPlane {
+    static inline float camera_y = 0;
+    static inline long reads = 0;
+    static float Field(float, float y, float) {
+        ++reads;
+        return camera_y - 0.5f - y;
+    }
+};
+
+TEST_F(Fluids, DivideNoFinerThanFloatsTellCubesApart) {
+    // A near range this short lets the view reach the cubes that are smallest.
+    camera->CameraRange(0.01f, 100);
+    Fluid* const fluid = Fluid::CreateFluid();
+    fluid->FluidFunction(CountedPlane::Field);
+    fluid->FluidThreshold(0);
+    long reads_at_origin = 0;
+    // The same view far out, where the deepest cubes are smaller than the floats' spacing there.
+    for (const float at : {0.0f, 3e5f}) {
+        camera->PositionEntity(at, at, at);
+        CountedPlane::camera_y = at;
+        CountedPlane::reads = 0;
+        RenderWorld();
+        EXPECT_GT(fluid->surf_list.front()->no_verts, 1000) << at;
+        if (at == 0) reads_at_origin = CountedPlane::reads;
+    }
+    EXPECT_LE(CountedPlane::reads, reads_at_origin);
+}
+
 TEST_F(Fluids, LeaveAnOrdinaryMeshAsItLooksAlone) {
     Fluid* const fluid = Fluid::CreateFluid();
     Blob::CreateBlob(fluid, 1)->PositionEntity(0, 0, 5);
