@@ -188,7 +188,7 @@ void ParticleEmitter::Update() {
         if (!self) return;  // The particle function freed the emitter.
         ++living;
         if (verdict == Verdict::kDrop) continue;
-        if (kept != index) particle_list[kept] = std::move(particle_list[index]);
+        if (kept != index) particle_list[kept] = particle_list[index];
         ++kept;
     }
     particle_list.resize(kept);
@@ -232,7 +232,7 @@ void ParticleEmitter::Emit() {
     record.vz = -((m[2] * d.x + m[6] * d.y + m[10] * d.z) / w);
     record.vec_start = vec_start;
     record.vec_end = vec_end;
-    particle_list.push_back(std::move(record));
+    particle_list.push_back(record);
 }
 
 ParticleEmitter::Verdict ParticleEmitter::Step(Particle& record, const LivingWalk& living) {
