@@ -75,9 +75,10 @@ private:
                 static_cast<std::int64_t>(std::floor(position.z / cell_))};
     }
     static std::uint64_t Key(std::int64_t x, std::int64_t y, std::int64_t z) {
-        constexpr std::uint64_t kMask = (1u << 21) - 1;
-        return (static_cast<std::uint64_t>(x) & kMask) << 42 |
-               (static_cast<std::uint64_t>(y) & kMask) << 21 |
+        constexpr int kBitsPerAxis = 21;  // Three of them fill a 64-bit key.
+        constexpr std::uint64_t kMask = (std::uint64_t{1} << kBitsPerAxis) - 1;
+        return (static_cast<std::uint64_t>(x) & kMask) << (2 * kBitsPerAxis) |
+               (static_cast<std::uint64_t>(y) & kMask) << kBitsPerAxis |
                (static_cast<std::uint64_t>(z) & kMask);
     }
 

@@ -100,7 +100,9 @@ std::vector<int> FirstAtSamePlace(const std::vector<Vector>& points) {
     for (std::size_t point = 0; point < points.size(); ++point) {
         const PointBits bits = BitsOf(points[point]);
         std::uint64_t hash = 0;
-        for (const std::uint32_t each : bits) hash = (hash + each) * 0x9E3779B97F4A7C15ull;
+        // 2^64 divided by the golden ratio spreads neighbouring inputs over the whole range.
+        constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ull;
+        for (const std::uint32_t each : bits) hash = (hash + each) * kSpread;
         std::size_t slot = hash >> (64 - slot_bits);
         while (slots[slot] >= 0 && BitsOf(points[static_cast<std::size_t>(slots[slot])]) != bits) {
             slot = (slot + 1) & last_slot;
