@@ -32,8 +32,10 @@ struct ShadowTriangle {
 /// It keeps its own copy of the mesh's triangles, made once: the positions of the mesh's vertices,
 /// and for each triangle the numbers of its corners and of its neighbours. Its volume mesh lies
 /// outside the scene tree and is rebuilt for every light: the silhouette, seen from the light,
-/// pulled away from it. After the camera passes, `Update` darkens whatever lies inside a volume. A
-/// caster whose mesh or volume mesh has been freed leaves `shadow_list` and draws nothing.
+/// pulled away from it. It is built in the caster's own space and drawn through the caster's
+/// matrix, so that its caps meet the caster's faces at their own depth. After the camera passes,
+/// `Update` darkens whatever lies inside a volume. A caster whose mesh or volume mesh has been
+/// freed leaves `shadow_list` and draws nothing.
 class ShadowObject : public Object {
 public:
     static Store<ShadowObject> store;
