@@ -19,7 +19,8 @@ namespace lumora::engine {
 /// was opened last is kept as the *resource directory*, where such files are looked for too.
 class File {
 public:
-    /// Null, silently, when `name` is not a readable file.
+    /// Null, silently, when `name` is not a readable file. A pipe or a device, which may never
+    /// end, is refused, as is a file past `platform::kLargestReadFile`.
     static std::unique_ptr<File> ReadFile(const std::string& name);
     /// Turns the backslashes in `name` into slashes, makes its folder (if it names one) the
     /// resource directory and opens it. Null and an error line on failure.
