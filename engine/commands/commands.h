@@ -827,9 +827,12 @@ void PostFXFunction(Handle<TPostFX> postfx, int pass, const std::function<void()
 // Terrains draw at once in the camera pass, at a level of detail for that camera; picks and
 // collisions meet the triangles near their line. Grid point (x, z) lies at (x, height, -z).
 
-/// A flat grid of `size` by `size` cells; heights 0, scaled by 30. A size of 0 has no grid.
+/// A flat grid of `size` by `size` cells; heights 0, scaled by 30. A size of 0 has no grid; one
+/// above 8192 gives null.
 std::shared_ptr<TTerrain> CreateTerrain(int size, Handle<TEntity> parent = nullptr);
-/// From a grey image: image row x gives grid row x. An unreadable image gives size 128, flat.
+/// From a grey image: image row x gives grid row x, and its width is the size. An image that
+/// cannot be read, or whose grid would be too large (a side above 8192, or more than 4 grid points
+/// for each pixel), gives size 128, flat.
 std::shared_ptr<TTerrain> LoadTerrain(const std::string& file, Handle<TEntity> parent = nullptr);
 /// Sets the raw height (0 to 1) of a grid point; outside the grid nothing. Normals stay.
 int ModifyTerrain(Handle<TTerrain> terrain, int x, int z, float height);
@@ -845,9 +848,11 @@ int TerrainDetail(Handle<TTerrain> terrain, float detail);
 int TerrainScaleTexCoords(Handle<TTerrain> terrain, float u, float v, int layer = 0);
 int TerrainCountTriangles(Handle<TTerrain> terrain);  ///< Of the last drawing or query.
 int TerrainCountVertices(Handle<TTerrain> terrain);
-/// A planet of base radius `size` / 2 whose radius grows with the heights (scaled by 0.05).
+/// A planet of base radius `size` / 2 whose radius grows with the heights (scaled by 0.05). Its
+/// grid has `size` / 2 cells a side; above 8192 it gives null.
 std::shared_ptr<TGeosphere> CreateGeosphere(int size, Handle<TEntity> parent = nullptr);
-/// From a grey longitude-latitude map, north up. An unreadable one gives a plain sphere.
+/// From a grey longitude-latitude map, north up, whose width is the size. One that cannot be read,
+/// or whose grid would be too large (as for `LoadTerrain`), gives a plain sphere of size 256.
 std::shared_ptr<TGeosphere> LoadGeosphere(const std::string& file,
                                           Handle<TEntity> parent = nullptr);
 /// Sets the raw height under a cell of a longitude-latitude map of `size` by `size` / 2 cells.
