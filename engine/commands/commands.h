@@ -99,7 +99,8 @@ void EndMax2D(int version = 1);             ///< Back to 3D. The two must altern
 void SetRenderSize(int width, int height);  ///< After the graphics have changed their size.
 int RenderWidth();
 int RenderHeight();
-void CheckFramebufferStatus(int target);  ///< Writes it to the debug log.
+/// Writes it to the debug log. A target that is no framebuffer's is not asked: " FBO failed: 0".
+void CheckFramebufferStatus(int target);
 
 // What a frame loop needs of the platform.
 using platform::AppTerminate, platform::CloseGraphics, platform::Flip;
@@ -225,11 +226,14 @@ void HideEntity(Handle<TEntity> entity);  ///< With its subtree.
 // ---- Cameras ----
 
 std::shared_ptr<TCamera> CreateCamera(Handle<TEntity> parent = nullptr);
+/// `y` counts from the top. A width or height below 1 changes nothing.
 void CameraViewport(Handle<TCamera> camera, int x, int y, int width, int height);
 void CameraClsColor(Handle<TCamera> camera, float red, float green, float blue);
 void CameraClsMode(Handle<TCamera> camera, int clear_color, int clear_depth);
+/// Changes nothing unless 0 < near < far and far is finite.
 void CameraRange(Handle<TCamera> camera, float near_distance, float far_distance);
-void CameraZoom(Handle<TCamera> camera, float factor);  ///< At 1 it sees 90 degrees across.
+/// At 1 it sees 90 degrees across. A zoom that is not finite changes nothing.
+void CameraZoom(Handle<TCamera> camera, float factor);
 void CameraProjMode(Handle<TCamera> camera, int mode);  ///< 1 perspective, 2 orthographic.
 void CameraFogMode(Handle<TCamera> camera, int mode);   ///< 0 off, 1 linear.
 void CameraFogColor(Handle<TCamera> camera, float red, float green, float blue);
