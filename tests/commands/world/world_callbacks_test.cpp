@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -20,9 +21,9 @@ namespace {
 
 enum class Deed {
     kNothing,
-    kFreeOwner,  ///< The entity drawn or stepped, or the post effect's camera.
-    kFreeOther,  ///< Another of its kind, with the same callback.
-    kFreeOwn,    ///< The shader that runs the callback; for particles, the particle.
+    kFreeOwner,  ///< What the callback is for: drawn, stepped, or the post effect's camera.
+    kFreeOther,  ///< The other of the two, which has a callback of its own.
+    kFreeOwn,    ///< The shader that the callback runs with; for particles, the particle.
     kClearWorld,
     kMakeCamera,    ///< Which the render must not take in.
     kMakeAnother,   ///< Of its kind, with the same callback, which must not run until later.
@@ -30,15 +31,15 @@ enum class Deed {
     kRenderAgain,   ///< From inside: does nothing.
 };
 
-/// The world that one kind of callback acts on.
+/// The world that one kind of callback acts on: two of a kind, each with a callback of its own.
 struct Scene {
     Deed deed = Deed::kNothing;
     int calls = 0;
-    std::shared_ptr<TEntity> owner, other;
-    std::shared_ptr<TShader> shader;
-    std::shared_ptr<TPostFX> postfx;
+    /// What is drawn or stepped, or the post effect's camera.
+    std::array<std::shared_ptr<TEntity>, 2> entity;
+    std::array<std::shared_ptr<TShader>, 2> shader;
     engine::Entity* particle = nullptr;  ///< The one being stepped.
-    std::function<void()> make_another, drop_function;
+    std::function<void(int)> make_another, drop_function;
     /// What the deeds freed, which must be gone once the render or update returns.
     std::vector<engine::Ref<engine::Object>> freed;
     std::vector<std::shared_ptr<TEntity>> freed_wrappers;
@@ -60,30 +61,32 @@ void Free(const std::shared_ptr<TEntity>& entity) {
     FreeEntity(entity);
 }
 
-void DoDeed() {
+/// The deed of the callback of `entity[mine]`.
+void DoDeed(int mine) {
     if (++scene->calls > kMostDeeds) return;
     switch (scene->deed) {
         case Deed::kNothing: break;
-        case Deed::kFreeOwner: Free(scene->owner); break;
-        case Deed::kFreeOther: Free(scene->other); break;
+        case Deed::kFreeOwner: Free(scene->entity[mine]); break;
+        case Deed::kFreeOther: Free(scene->entity[1 - mine]); break;
         case Deed::kFreeOwn:
             if (scene->particle) {
                 scene->freed.emplace_back(scene->particle);
                 scene->particle->FreeEntity();
-            } else {
-                if (scene->shader->instance) scene->freed.emplace_back(scene->shader->instance);
-                FreeShader(scene->shader);
-                FreeShader(scene->shader);
+            } else if (const auto& shader = scene->shader[mine]) {
+                if (shader->instance) scene->freed.emplace_back(shader->instance);
+                FreeShader(shader);
+                FreeShader(shader);
             }
             break;
         case Deed::kClearWorld:
-            for (engine::Entity* entity : engine::Entity::entity_list)
+            for (engine::Entity* entity : engine::Entity::entity_list) {
                 scene->freed.emplace_back(entity);
+            }
             ClearWorld();
             break;
         case Deed::kMakeCamera: CreateCamera(); break;
-        case Deed::kMakeAnother: scene->make_another(); break;
-        case Deed::kDropFunction: scene->drop_function(); break;
+        case Deed::kMakeAnother: scene->make_another(mine); break;
+        case Deed::kDropFunction: scene->drop_function(mine); break;
         case Deed::kRenderAgain:
             RenderWorld();
             UpdateWorld();
@@ -93,21 +96,23 @@ void DoDeed() {
 
 /// Holds memory of its own, which it reads after the deed: a callback destroyed while it runs
 /// shows under the address sanitizer.
-std::function<void()> Callback() {
-    return [held = std::make_shared<std::string>("held")] {
-        DoDeed();
+std::function<void()> Callback(int mine) {
+    return [mine, held = std::make_shared<std::string>("held")] {
+        DoDeed(mine);
         EXPECT_EQ(*held, "held");
     };
 }
 
+template <int kMine>
 float Field(float x, float y, float z) {
-    DoDeed();
+    DoDeed(kMine);
     return 2 - (x * x + y * y + (z - 5) * (z - 5));
 }
 
+template <int kMine>
 int Step(engine::Entity* particle, int /*life*/) {
     scene->particle = particle;
-    DoDeed();
+    DoDeed(kMine);
     scene->particle = nullptr;
     return 0;
 }
@@ -115,71 +120,77 @@ int Step(engine::Entity* particle, int /*life*/) {
 // ---- The kinds of callback ----
 
 void ShadedCubes(Scene& s, bool before) {
-    const auto shaded_cube = [before] {
-        const auto shader = CreateShaderMaterial("called");
-        ShaderFunction(shader, before ? Callback() : nullptr, before ? nullptr : Callback());
-        const auto cube = CreateCube();
-        PositionEntity(cube, 0, 0, 5);
-        ShadeEntity(cube, shader);
-        return std::pair(cube, shader);
-    };
-    std::tie(s.owner, s.shader) = shaded_cube();
-    s.other = shaded_cube().first;
-    s.make_another = [&s] { CopyEntity(s.owner); };
-    s.drop_function = [&s] { ShaderFunction(s.shader, nullptr, nullptr); };
+    for (const int mine : {0, 1}) {
+        s.shader[mine] = CreateShaderMaterial("called");
+        ShaderFunction(s.shader[mine], before ? Callback(mine) : nullptr,
+                       before ? nullptr : Callback(mine));
+        s.entity[mine] = CreateCube();
+        PositionEntity(s.entity[mine], 0, 0, 5);
+        ShadeEntity(s.entity[mine], s.shader[mine]);
+    }
+    s.make_another = [&s](int mine) { CopyEntity(s.entity[mine]); };
+    s.drop_function = [&s](int mine) { ShaderFunction(s.shader[mine], nullptr, nullptr); };
 }
 
+constexpr TFluid::FieldFunction kFields[] = {Field<0>, Field<1>};
+
 void Fluids(Scene& s) {
-    const auto fluid = [] {
+    const auto fluid = [](int mine) {
         const auto made = CreateFluid();
-        FluidFunction(made, Field);
+        FluidFunction(made, kFields[mine]);
         return made;
     };
-    s.owner = fluid();
-    s.other = fluid();
-    s.shader = CreateShaderMaterial("fluid");
-    ShadeEntity(s.owner, s.shader);
+    for (const int mine : {0, 1}) {
+        s.entity[mine] = fluid(mine);
+        s.shader[mine] = CreateShaderMaterial("fluid");
+        ShadeEntity(s.entity[mine], s.shader[mine]);
+    }
     s.make_another = fluid;
-    s.drop_function = [&s] { FluidFunction(std::dynamic_pointer_cast<TFluid>(s.owner), nullptr); };
+    s.drop_function = [&s](int mine) {
+        FluidFunction(std::dynamic_pointer_cast<TFluid>(s.entity[mine]), nullptr);
+    };
 }
+
+constexpr TParticleEmitter::ParticleFunction kSteps[] = {Step<0>, Step<1>};
 
 void Emitters(Scene& s) {
     const auto sprite = CreateSprite();
     HideEntity(sprite);
-    const auto emitter = [&sprite] {
-        const auto made = CreateParticleEmitter(sprite);
-        EmitterRate(made, 2);  // One at every update.
-        EmitterParticleLife(made, 0, 20);
-        EmitterParticleFunction(made, Step);
-        return made;
-    };
-    s.owner = emitter();
-    s.other = emitter();
-    s.make_another = [&s] { CopyEntity(s.owner); };
-    s.drop_function = [&s] {
-        EmitterParticleFunction(std::dynamic_pointer_cast<TParticleEmitter>(s.owner), nullptr);
+    for (const int mine : {0, 1}) {
+        const auto emitter = CreateParticleEmitter(sprite);
+        EmitterRate(emitter, 2);  // One at every update.
+        EmitterParticleLife(emitter, 0, 20);
+        EmitterParticleFunction(emitter, kSteps[mine]);
+        s.entity[mine] = emitter;
+    }
+    s.make_another = [&s](int mine) { CopyEntity(s.entity[mine]); };
+    s.drop_function = [&s](int mine) {
+        EmitterParticleFunction(std::dynamic_pointer_cast<TParticleEmitter>(s.entity[mine]),
+                                nullptr);
     };
 }
 
-std::shared_ptr<TPostFX> PostEffect(Handle<TCamera> seen) {
+std::shared_ptr<TPostFX> PostEffect(Handle<TCamera> seen, Handle<TShader> shader, int mine) {
     const auto postfx = CreatePostFX(seen);
     AddRenderTarget(postfx, 0, 1);
     PostFXBuffer(postfx, 0, 0, 1);
-    PostFXFunction(postfx, 0, Callback());
+    PostFXShader(postfx, 0, shader);
+    PostFXFunction(postfx, 0, Callback(mine));
     return postfx;
 }
 
 void PostEffects(Scene& s) {
-    const auto seen = CreateCamera();
-    s.owner = seen;
-    s.postfx = PostEffect(seen);
-    s.shader = CreateShaderMaterial("pass");
-    PostFXShader(s.postfx, 0, s.shader);
-    const auto other = CreateCamera();
-    s.other = other;
-    PostEffect(other);
-    s.make_another = [&s] { PostEffect(std::dynamic_pointer_cast<TCamera>(s.owner)); };
-    s.drop_function = [&s] { PostFXFunction(s.postfx, 0, nullptr); };
+    std::array<std::shared_ptr<TPostFX>, 2> postfx;
+    for (const int mine : {0, 1}) {
+        const auto seen = CreateCamera();
+        s.entity[mine] = seen;
+        s.shader[mine] = CreateShaderMaterial("pass");
+        postfx[mine] = PostEffect(seen, s.shader[mine], mine);
+    }
+    s.make_another = [&s](int mine) {
+        PostEffect(std::dynamic_pointer_cast<TCamera>(s.entity[mine]), s.shader[mine], mine);
+    };
+    s.drop_function = [postfx](int mine) { PostFXFunction(postfx[mine], 0, nullptr); };
 }
 
 struct Kind {
