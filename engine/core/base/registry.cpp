@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/core/base/callout.h"
+
 namespace lumora::engine {
 
 RegistryBase::~RegistryBase() {
@@ -43,7 +45,8 @@ void RegistryBase::InsertAfter(int previous, Object& item) {
         first_unused_ = nodes_[node].next;
     }
     nodes_[node].item = &item;
-    nodes_[node].serial = ++insertions_;
+    // Only caller's code can make a walk grow without end; what the engine adds is visited.
+    nodes_[node].serial = Callout::Inside() ? ++insertions_ : 0;
     nodes_[node].next_place = std::exchange(item.first_place_, {this, node});
     Link(previous, node);
 }

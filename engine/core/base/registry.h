@@ -29,12 +29,14 @@ public:
 
     static void RemoveEverywhere(Object& item);
 
-protected:
-    static constexpr int kNoNode = -1;
+    /// Counts the entries that caller's code (`Callout::Run`) ever made in any registry. A walk
+    /// given a stamp passes over the entries that such code made after it; one given
+    /// `kEveryEntry` visits them all.
+    static std::uint64_t Stamp() { return insertions_; }
     static constexpr std::uint64_t kEveryEntry = UINT64_MAX;
 
-    /// Counts the entries ever made, so that the latest one is `insertions_`.
-    std::uint64_t insertions() const { return insertions_; }
+protected:
+    static constexpr int kNoNode = -1;
 
     /// A position that the registry keeps valid while the list changes under it.
     class Walk {
@@ -102,7 +104,7 @@ protected:
 private:
     struct Node {
         Object* item = nullptr;
-        std::uint64_t serial = 0;  ///< Which insertion made the entry.
+        std::uint64_t serial = 0;  ///< Which insertion by caller's code made the entry, or 0.
         int previous = kNoNode;
         int next = kNoNode;
         Object::Place next_place;  ///< The item's next entry, in this registry or another.
@@ -126,7 +128,7 @@ private:
     int first_unused_ = kNoNode;
     int size_ = 0;
     std::uint64_t revision_ = 0;
-    std::uint64_t insertions_ = 0;
+    static inline std::uint64_t insertions_ = 0;
     mutable Cursor cursor_;
     mutable Walk* walks_ = nullptr;
 };
@@ -147,13 +149,14 @@ public:
     Iterator begin() const { return Iterator(*this); }
     std::default_sentinel_t end() const { return {}; }
 
-    /// The entries present now, for a walk that runs a caller's code: like a walk over the list
-    /// itself it skips those that are removed, but it also skips those added after it began, so
-    /// that code which adds an entry at each step cannot keep it going.
+    /// The entries present at `stamp` (by default now), for a walk that runs a caller's code:
+    /// like a walk over the list itself it skips those that are removed, but it also skips those
+    /// that such code added after the stamp, so that code which adds an entry at each step cannot
+    /// keep it going. What the engine adds during the walk is visited.
     class Present {
     public:
-        explicit Present(const Registry& registry)
-            : registry_(registry), newest_(registry.insertions()) {}
+        Present(const Registry& registry, std::uint64_t stamp)
+            : registry_(registry), newest_(stamp) {}
         Iterator begin() const { return Iterator(registry_, newest_); }
         std::default_sentinel_t end() const { return {}; }
 
@@ -161,7 +164,7 @@ public:
         const Registry& registry_;
         std::uint64_t newest_;
     };
-    Present Snapshot() const { return Present(*this); }
+    Present Snapshot(std::uint64_t stamp = Stamp()) const { return Present(*this, stamp); }
 
     /// Null when the list is empty.
     T* front() const { return Get(After(kNoNode)); }

@@ -96,9 +96,12 @@ void Camera::Render() {
     const DrawScope scope(DrawScope::Nesting::kFresh);
 
     RenderListBuilder builder(render_list);
-    Global3D::root_ent->ForEachVisibleDescendant([&](Entity& entity) {
-        if (Mesh* mesh = Visit(entity, *this, entity.hide == 1)) builder.Add(*mesh);
-    });
+    // A terrain draws during the walk, and its shader's code may add entities.
+    Global3D::root_ent->ForEachVisibleDescendant(
+        [&](Entity& entity) {
+            if (Mesh* mesh = Visit(entity, *this, entity.hide == 1)) builder.Add(*mesh);
+        },
+        RegistryBase::Stamp());
     builder.Finish();
 
     for (Mesh* mesh : render_list) mesh->Render();

@@ -102,10 +102,14 @@ public:
     Entity* GetChildFromAll(int n, int& counter, const Entity* subtree = nullptr) const;
 
     /// Calls `visit(Entity&)`, depth first, for every descendant whose ancestors are all shown,
-    /// be it hidden itself or not. `visit` may add and free entities.
+    /// be it hidden itself or not. `visit` may add and free entities. Given a stamp
+    /// (`RegistryBase::Stamp()`), the walk passes over the entities that caller's code placed in
+    /// the tree after it, so that a visit that runs such code, which may add an entity each time,
+    /// ends.
     template <class Visitor>
-    void ForEachVisibleDescendant(Visitor&& visit) {
-        if (!Hidden()) VisitBelow(visit);
+    void ForEachVisibleDescendant(Visitor&& visit,
+                                  std::uint64_t stamp = RegistryBase::kEveryEntry) {
+        if (!Hidden()) VisitBelow(visit, stamp);
     }
 
     /// 1 when the entity or one of its ancestors is hidden.
@@ -384,12 +388,12 @@ protected:
 
 private:
     template <class Visitor>
-    void VisitBelow(Visitor& visit) {
-        for (Entity* child : child_list) {
+    void VisitBelow(Visitor& visit, std::uint64_t stamp) {
+        for (Entity* child : child_list.Snapshot(stamp)) {
             // A reference notices when the visit frees the child. A leaf needs none.
             const Ref<Entity> branch = child->child_list.empty() ? nullptr : child;
             visit(*child);
-            if (branch && branch->hide != 1) branch->VisitBelow(visit);
+            if (branch && branch->hide != 1) branch->VisitBelow(visit, stamp);
         }
     }
 

@@ -132,6 +132,19 @@ void ShadedCubes(Scene& s, bool before) {
     s.drop_function = [&s](int mine) { ShaderFunction(s.shader[mine], nullptr, nullptr); };
 }
 
+/// A terrain draws while the scene tree is walked, so what its shader's code adds meets that walk.
+void ShadedTerrains(Scene& s) {
+    for (const int mine : {0, 1}) {
+        s.shader[mine] = CreateShaderMaterial("called");
+        ShaderFunction(s.shader[mine], Callback(mine), nullptr);
+        s.entity[mine] = CreateTerrain(8);
+        PositionEntity(s.entity[mine], -4, -2, 2);
+        ShadeEntity(s.entity[mine], s.shader[mine]);
+    }
+    s.make_another = [&s](int mine) { CopyEntity(s.entity[mine]); };
+    s.drop_function = [&s](int mine) { ShaderFunction(s.shader[mine], nullptr, nullptr); };
+}
+
 constexpr TFluid::FieldFunction kFields[] = {Field<0>, Field<1>};
 
 void Fluids(Scene& s) {
@@ -202,6 +215,7 @@ struct Kind {
 const Kind kKinds[] = {
     {"ShaderBefore", [](Scene& s) { ShadedCubes(s, true); }, false},
     {"ShaderAfter", [](Scene& s) { ShadedCubes(s, false); }, false},
+    {"TerrainShader", ShadedTerrains, false},
     {"FluidField", Fluids, false},
     {"Particle", Emitters, true},
     {"PostEffect", PostEffects, false},

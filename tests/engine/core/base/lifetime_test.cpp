@@ -103,18 +103,22 @@ TEST(Registry, ASnapshotWalkMeetsOnlyTheEntriesThatWereThereWhenItBegan) {
     std::vector<int> visited;
     for (Item* item : list.Snapshot()) {
         visited.push_back(item->key);
-        // Entries added before and after the walk's place; an old one freed, and the present one
-        // put back at the end, which makes it a new entry.
-        list.Insert(0, *store.Make(10));
-        list.Append(*store.Make(20));
-        if (item->key == 1) {
-            store.Free(*list.at(3));
-            list.Remove(*item);
-            list.Append(*item);
-        }
+        // What the engine adds itself is visited; caller's code adds entries before and after
+        // the walk's place, frees an old one, and puts the present one back at the end, which
+        // makes it a new entry.
+        if (item->key == 1) list.Append(*store.Make(30));
+        Callout::Run([&] {
+            list.Insert(0, *store.Make(10));
+            list.Append(*store.Make(20));
+            if (item->key == 1) {
+                store.Free(*list.at(3));
+                list.Remove(*item);
+                list.Append(*item);
+            }
+        });
     }
-    EXPECT_EQ(visited, (std::vector{1, 2}));
-    EXPECT_EQ(list.size(), 6);
+    EXPECT_EQ(visited, (std::vector{1, 2, 30}));
+    EXPECT_EQ(list.size(), 9);
 }
 
 TEST(Store, InsideCallersCodeFreesOnlyOnceTheOutermostRenderEnds) {
