@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <cstddef>
+
 #if defined(__SANITIZE_ADDRESS__)
 #define WITH_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
@@ -11,7 +13,8 @@
 #endif
 
 #if defined(WITH_ADDRESS_SANITIZER)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's own count, from its runtime.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace lumora::test {
