@@ -646,6 +646,7 @@ float AnimTime(Handle<TEntity> entity);  ///< Within it; 0 while stopped or blen
 /// Names the frames `first` to `last` of a sequence.
 int ExtractAnimSeq(Handle<TEntity> entity, int first, int last, int sequence = 0);
 /// Lengthens the timeline. A still mesh instead becomes vertex-animated, with only sequence 0.
+/// 0, and no change, for a length that would take the timeline past frame 1,000,000.
 int AddAnimSeq(Handle<TEntity> entity, int length);
 
 /// Records the bones as they stand; without bones, the vertices as the entity's transform has them.

@@ -8,6 +8,7 @@
 
 #include "engine/loaders/formats/md2/md2_normals.h"
 #include "tests/models/model_files.h"
+#include "tests/support/allocation_counter.h"
 
 namespace lumora::formats {
 namespace {
@@ -86,6 +87,17 @@ TEST(MD2File, RefusesMoreSeamCopiesThanASurfaceOrTheFileCanAccountFor) {
     EXPECT_EQ(status_with(32'768, 1), ParseStatus::kOk);
     EXPECT_EQ(status_with(32'769, 1), ParseStatus::kRefused);
     EXPECT_EQ(status_with(1000, 1000), ParseStatus::kRefused);
+}
+
+TEST(MD2File, SetsNoRoomAsideForMoreVerticesThanTheFileHolds) {
+    // The header promises a surface's worth of vertices; no frame could hold them.
+    constexpr int kHeaderSize = 68;
+    const Bytes file =
+        Pack(BytesOf("IDP2"), 8, 64, 64, 0, 0, 65'536, 1, 1, 0, 1, 0, kHeaderSize, kHeaderSize + 4,
+             kHeaderSize + 16, 0, 0, Shorts(0, 0), Shorts(0, 1, 2, 0, 0, 0));
+    const AllocationCounter counter;
+    EXPECT_EQ(ParseMD2File(file).status, ParseStatus::kCutShort);
+    EXPECT_LE(counter.largest(), 64 * file.size());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 namespace lumora::test {
@@ -70,6 +71,21 @@ TestModel SkinnedModel() {
             .weights.push_back({static_cast<int>(i), 1});
     }
     return {{Paint()}, {limb, hip, knee}, kFrames};
+}
+
+TestModel LongTimelineModel(int bones, int frames) {
+    const TestModel::Part spine{.name = "spine",
+                                .vertices = {{{0, 0, 0}}, {{0, 1, 0}}, {{1, 0, 0}}},
+                                .groups = {{kPaint, {{0, 1, 2}}}}};
+    TestModel model{{Paint()}, {spine}, frames};
+    for (int bone = 0; bone < bones; ++bone) {
+        model.parts.push_back({.name = "bone" + std::to_string(bone),
+                               .parent = model.parts.size() - 1,
+                               .position = {0, 1, 0},
+                               .weights = {{bone % 3, 1}},
+                               .keys = {{frames, {0, 1, 1}}}});
+    }
+    return model;
 }
 
 TestModel GridModel(int columns, int rows) {

@@ -76,6 +76,10 @@ TestModel AsymmetricModel();
 /// "knee" at (0, 1, 0), whose keys make a quarter turn about z.
 TestModel SkinnedModel();
 
+/// "spine", one triangle, under a chain of `bones` bones whose timeline has `frames` frames, and
+/// which each hold a single key, on the last frame. Its B3D file is small, its timeline long.
+TestModel LongTimelineModel(int bones, int frames);
+
 /// "grid": `columns` by `rows` vertices (at least 2 by 2), one unit apart from the origin along x
 /// and z, facing up; two triangles to a cell, all of the untextured material "paint".
 TestModel GridModel(int columns, int rows);

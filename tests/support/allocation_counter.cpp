@@ -8,6 +8,7 @@
 #include <array>
 #include <new>
 #include <string_view>
+#include <utility>
 
 namespace lumora::test {
 namespace {
@@ -16,6 +17,7 @@ constexpr int kMaxFrames = 32;
 
 thread_local int live_counters = 0;
 thread_local std::size_t allocations = 0;
+thread_local std::size_t largest_allocation = 0;
 /// Set inside an allocation, since one form of `operator new` may call another.
 thread_local bool allocating = false;
 
@@ -53,6 +55,11 @@ bool IsOurCall(void* caller) {
     return true;
 }
 
+template <typename... Rest>
+std::size_t SizeOf(std::size_t size, Rest... /*rest*/) {
+    return size;
+}
+
 /// Counts the call, and passes it on to the `operator new` that ours hides, known by its `symbol`.
 /// That may be a sanitizer's, which so keeps all its checks.
 template <int kForm, typename... Arguments>
@@ -64,17 +71,28 @@ void* Allocate(const char* symbol, void* caller, Arguments... arguments) {
         Scope() { allocating = true; }
         ~Scope() { allocating = false; }
     } scope;
-    if (IsOurCall(caller)) ++allocations;
+    if (IsOurCall(caller)) {
+        ++allocations;
+        largest_allocation = std::max(largest_allocation, SizeOf(arguments...));
+    }
     return hidden(arguments...);
 }
 
 }  // namespace
 
-AllocationCounter::AllocationCounter() : start_(allocations) { ++live_counters; }
+AllocationCounter::AllocationCounter()
+    : start_(allocations), largest_before_(std::exchange(largest_allocation, 0)) {
+    ++live_counters;
+}
 
-AllocationCounter::~AllocationCounter() { --live_counters; }
+AllocationCounter::~AllocationCounter() {
+    --live_counters;
+    largest_allocation = std::max(largest_allocation, largest_before_);
+}
 
 std::size_t AllocationCounter::count() const { return allocations - start_; }
+
+std::size_t AllocationCounter::largest() const { return largest_allocation; }
 
 }  // namespace lumora::test
 

@@ -15,9 +15,12 @@ public:
     AllocationCounter& operator=(const AllocationCounter&) = delete;
 
     std::size_t count() const;
+    /// The bytes of the largest of those calls.
+    std::size_t largest() const;
 
 private:
     std::size_t start_;
+    std::size_t largest_before_;  ///< Of the counter that this one nests in.
 };
 
 /// The allocations that `action` makes.

@@ -56,6 +56,18 @@ inline engine::AnimationKeys* AnimationKeysCopyEntry(engine::AnimationKeys* keys
     return keys ? keys->Copy() : nullptr;
 }
 
+inline void AnimationKeysResizeEntry(engine::AnimationKeys* keys, int last_frame) {
+    if (keys) keys->Resize(last_frame);
+}
+
+/// Sets a key of a stored frame through `set`, such as `&AnimationKeys::SetPosition`.
+template <class Value>
+void AnimationKeysSetEntry(engine::AnimationKeys* keys, engine::KeyChannel channel,
+                           void (engine::AnimationKeys::*set)(int, const Value&), int frame,
+                           const Value& value) {
+    if (keys && frame >= 0 && frame < keys->StoredFrames(channel)) (keys->*set)(frame, value);
+}
+
 // ---- Bones ----
 
 inline engine::Entity* NewBoneEntry() { return engine::Bone::NewBone(); }

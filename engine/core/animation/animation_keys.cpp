@@ -22,9 +22,8 @@ int ShortestOf(const Arrays&... arrays) {
 }
 
 template <class T>
-void ReplaceTail(std::vector<T>& array, int start, const std::vector<T>& tail) {
-    array.resize(std::max(start, 0));
-    array.insert(array.end(), tail.begin(), tail.end());
+void ReplaceTail(KeyColumn<T>& array, int start, const KeyColumn<T>& tail) {
+    array.ReplaceFrom(static_cast<std::size_t>(std::max(start, 0)), tail);
 }
 
 }  // namespace

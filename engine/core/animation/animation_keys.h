@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/core/animation/key_column.h"
 #include "engine/core/base/object.h"
 #include "engine/core/base/store.h"
 #include "engine/core/math/quaternion.h"
@@ -15,7 +14,7 @@ class Bone;
 enum class KeyChannel { kPosition = 1, kScale = 2, kRotation = 4 };
 
 /// The key frames of one bone: an entry in every array for each frame of the timeline, which means
-/// something only where `flags` says so.
+/// something only where `flags` says so. The arrays spend memory only on the frames that hold keys.
 ///
 /// Positions are GL's, with z negated. Rotations are meant as `QuatToMat` reads them. Scale keys
 /// are kept, but posing does not use them.
@@ -46,10 +45,10 @@ public:
     void SetRotation(int frame, const Quaternion& rotation);
 
     int frames = 0;  ///< The number of the last frame.
-    std::vector<int> flags;
-    std::vector<float> px, py, pz;
-    std::vector<float> sx, sy, sz;
-    std::vector<float> qw, qx, qy, qz;
+    KeyColumn<int> flags;
+    KeyColumn<float> px, py, pz;
+    KeyColumn<float> sx, sy, sz;
+    KeyColumn<float> qw, qx, qy, qz;
 };
 
 inline Store<AnimationKeys> AnimationKeys::store;

@@ -1,6 +1,7 @@
 #include "engine/core/animation/key_search.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/base/flags.h"
 #include "engine/core/math/numeric.h"
@@ -17,16 +18,23 @@ public:
           first_(std::max(range.first, 0)),
           last_(std::min(range.last, keys.StoredFrames(channel) - 1)) {}
 
+    // These step only over the frames that hold something, however long the timeline is.
     std::optional<int> AtOrBefore(int start) const {
-        for (int frame = std::min(start, last_); frame >= first_; --frame) {
-            if (Has(keys_.flags[frame], channel_)) return frame;
+        for (auto frame = keys_.flags.WrittenAtOrBefore(std::min(start, last_)); frame >= first_;
+             frame = keys_.flags.WrittenAtOrBefore(frame - 1)) {
+            if (Has(keys_.flags[static_cast<std::size_t>(frame)], channel_)) {
+                return static_cast<int>(frame);
+            }
         }
         return std::nullopt;
     }
 
     std::optional<int> After(int start) const {
-        for (int frame = std::max(start, first_ - 1); frame < last_;) {
-            if (Has(keys_.flags[++frame], channel_)) return frame;
+        for (auto frame = keys_.flags.WrittenAfter(std::max(start, first_ - 1)); frame <= last_;
+             frame = keys_.flags.WrittenAfter(frame)) {
+            if (Has(keys_.flags[static_cast<std::size_t>(frame)], channel_)) {
+                return static_cast<int>(frame);
+            }
         }
         return std::nullopt;
     }

@@ -1,7 +1,6 @@
 // How an animation is put together: its sequences and its keys.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "engine/core/animation/animation_modes.h"
@@ -11,6 +10,7 @@
 #include "engine/core/math/numeric.h"
 #include "engine/core/scene/entity.h"
 #include "engine/geometry/mesh/mesh.h"
+#include "engine/loaders/formats/b3d/b3d_file.h"
 
 namespace lumora::engine {
 namespace {
@@ -31,8 +31,12 @@ int AddSequence(Entity& entity, FrameRange range) {
     return entity.no_seqs;
 }
 
+/// A timeline reaches no further than a model file's may, so that lengthening it by a wild number
+/// cannot give every bone's keys room for more frames than memory holds.
+constexpr int kMaxLastFrame = formats::kMaxB3DFrames;
+
 bool CanLengthen(Entity& entity, int length) {
-    return length >= 0 && LastFrame(entity) < std::numeric_limits<int>::max() - length;
+    return length >= 0 && LastFrame(entity) <= kMaxLastFrame - length;
 }
 
 int Lengthen(Entity& entity, int length) {

@@ -236,10 +236,11 @@ public:
     /// Names the frames `first` to `last`, counted from the start of `sequence`.
     int ExtractAnimSeq(int first, int last, int sequence = 0);
     /// Lengthens a mesh's timeline; the new sequence starts on the old last frame. A still mesh
-    /// instead becomes vertex-animated, with sequence 0 of that length.
+    /// instead becomes vertex-animated, with sequence 0 of that length. A timeline ends by frame
+    /// 1,000,000: a length that would take it further changes nothing and gives 0.
     int AddAnimSeq(int length);
     /// Lengthens the timeline by that of another hierarchy, whose bones lend their keys to the
-    /// bones of the same name. 0 unless both are animated.
+    /// bones of the same name. 0 unless both are animated, or past the bound of `AddAnimSeq`.
     int AppendAnimSeq(const Entity& model);
     /// `AppendAnimSeq` with the hierarchy of a B3D file, which is freed again.
     int LoadAnimSeq(const std::string& file);

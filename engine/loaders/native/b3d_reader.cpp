@@ -217,23 +217,15 @@ private:
         keys.Resize(data.frames);
         for (const B3DKey& key : data.keys) {
             if (key.frame < 0 || key.frame > keys.frames) continue;
-            const auto k = static_cast<std::size_t>(key.frame);
-            keys.flags[k] |= key.flags;
             if ((key.flags & B3DKey::kHasPosition) != 0) {
-                keys.px[k] = key.position[0];
-                keys.py[k] = key.position[1];
-                keys.pz[k] = -key.position[2];
+                keys.SetPosition(key.frame, {key.position[0], key.position[1], -key.position[2]});
             }
             if ((key.flags & B3DKey::kHasScale) != 0) {
-                keys.sx[k] = key.scale[0];
-                keys.sy[k] = key.scale[1];
-                keys.sz[k] = key.scale[2];
+                keys.SetScale(key.frame, {key.scale[0], key.scale[1], key.scale[2]});
             }
             if ((key.flags & B3DKey::kHasRotation) != 0) {
-                keys.qw[k] = -key.rotation[0];
-                keys.qx[k] = key.rotation[1];
-                keys.qy[k] = key.rotation[2];
-                keys.qz[k] = -key.rotation[3];
+                keys.SetRotation(key.frame, {key.rotation[1], key.rotation[2], -key.rotation[3],
+                                             -key.rotation[0]});
             }
         }
 

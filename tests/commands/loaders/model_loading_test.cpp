@@ -7,9 +7,11 @@
 
 #include "engine/geometry/texture/texture.h"
 #include "engine/loaders/formats/3ds/3ds_chunk_ids.h"
+#include "engine/loaders/formats/b3d/b3d_file.h"
 #include "engine/loaders/wrapped/meshes/3ds.h"
 #include "platform/io/path.h"
 #include "tests/commands/loaders/loaded_model.h"
+#include "tests/support/allocated_bytes.h"
 #include "tests/support/captured_output.h"
 #include "tests/support/process.h"
 #include "tests/support/texture_images.h"
@@ -333,6 +335,32 @@ TEST_F(ModelLoadTest, ASkinnedB3DModelAndItsCopyHoldTheBindPoseAndFollowTheirBon
         }
         ASSERT_FALSE(top_x.empty());
         EXPECT_THAT(top_x, Each(testing::FloatNear(top_x.front(), 1e-3f)));
+    }
+}
+
+TEST_F(ModelLoadTest, ALongTimelineWithFewKeysCostsAboutWhatItsFileHolds) {
+    // Every bone's timeline is as long as a file may make it, yet holds one key, at its end.
+    constexpr int kBones = 8;
+    const Bytes file = MakeB3DFile(LongTimelineModel(kBones, formats::kMaxB3DFrames));
+    const std::string path = folder.Write("long.b3d", file);
+    // A key costs a few times the bytes it takes in the file, as a record of its own and in
+    // growing arrays; the constant is the entities, wrappers and surfaces of any model.
+    const std::size_t bound = 64 * file.size() + (std::size_t{4} << 20);
+    for (const int library : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "LibraryMeshes " << library);
+        LibraryMeshes(library);
+        FreeEntity(LoadAnimMesh(path));  // What a first load sets up for good is not counted.
+        const std::size_t before = LiveHeapBytes();
+        const auto model = LoadAnimMesh(path);
+        const std::size_t cost = LiveHeapBytes() - before;
+        ASSERT_TRUE(model);
+        EXPECT_LE(cost, bound) << file.size() << " bytes of file";
+        EXPECT_EQ(AnimLength(model), formats::kMaxB3DFrames);
+        const auto last = FindChild(model, "bone" + std::to_string(kBones - 1));
+        ASSERT_TRUE(last);
+        SetAnimTime(model, static_cast<float>(formats::kMaxB3DFrames));
+        EXPECT_NEAR(EntityZ(last), 1, 1e-4);  // The key, not the rest pose at z 0.
+        FreeEntity(model);
     }
 }
 

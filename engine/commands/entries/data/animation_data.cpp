@@ -14,6 +14,12 @@ namespace {
 
 AnimationKeys* KeysOf(Bone& bone) { return bone.keys.get(); }
 
+/// A caller reaches the keys as arrays of every frame.
+template <auto column>
+auto& AllFrames(AnimationKeys& keys) {
+    return (keys.*column).Dense();
+}
+
 }  // namespace
 
 template <>
@@ -49,12 +55,12 @@ MemberTable<Bone> DescribeMembers() {
 template <>
 MemberTable<AnimationKeys> DescribeMembers() {
     return {
-        {1, "frames", &AnimationKeys::frames}, {2, "flags", &AnimationKeys::flags},
-        {3, "px", &AnimationKeys::px},         {4, "py", &AnimationKeys::py},
-        {5, "pz", &AnimationKeys::pz},         {6, "sx", &AnimationKeys::sx},
-        {7, "sy", &AnimationKeys::sy},         {8, "sz", &AnimationKeys::sz},
-        {9, "qw", &AnimationKeys::qw},         {10, "qx", &AnimationKeys::qx},
-        {11, "qy", &AnimationKeys::qy},        {12, "qz", &AnimationKeys::qz},
+        {1, "frames", &AnimationKeys::frames},     {2, "flags", AllFrames<&AnimationKeys::flags>},
+        {3, "px", AllFrames<&AnimationKeys::px>},  {4, "py", AllFrames<&AnimationKeys::py>},
+        {5, "pz", AllFrames<&AnimationKeys::pz>},  {6, "sx", AllFrames<&AnimationKeys::sx>},
+        {7, "sy", AllFrames<&AnimationKeys::sy>},  {8, "sz", AllFrames<&AnimationKeys::sz>},
+        {9, "qw", AllFrames<&AnimationKeys::qw>},  {10, "qx", AllFrames<&AnimationKeys::qx>},
+        {11, "qy", AllFrames<&AnimationKeys::qy>}, {12, "qz", AllFrames<&AnimationKeys::qz>},
     };
 }
 

@@ -28,4 +28,22 @@ float* TAnimationKeys::AnimationKeysFloatArrayResize(int id, int count) {
     return AnimationKeysFloatArrayResizeEntry(instance, id, count);
 }
 
+void TAnimationKeys::Resize(int last_frame) { AnimationKeysResizeEntry(instance, last_frame); }
+
+void TAnimationKeys::SetPosition(int frame, float x, float y, float z) {
+    AnimationKeysSetEntry(instance, engine::KeyChannel::kPosition,
+                          &engine::AnimationKeys::SetPosition, frame, engine::Vector{x, y, z});
+}
+
+void TAnimationKeys::SetScale(int frame, float x, float y, float z) {
+    AnimationKeysSetEntry(instance, engine::KeyChannel::kScale, &engine::AnimationKeys::SetScale,
+                          frame, engine::Vector{x, y, z});
+}
+
+void TAnimationKeys::SetRotation(int frame, float w, float x, float y, float z) {
+    AnimationKeysSetEntry(instance, engine::KeyChannel::kRotation,
+                          &engine::AnimationKeys::SetRotation, frame,
+                          engine::Quaternion{x, y, z, w});
+}
+
 }  // namespace lumora

@@ -7,7 +7,8 @@
 
 namespace lumora {
 
-/// The key frames of a bone: one entry in each array for every frame of the timeline.
+/// The key frames of a bone: one entry in each array for every frame of the timeline. Reaching an
+/// array through a member gives it room for every frame.
 class TAnimationKeys : public ObjectWrapper<TAnimationKeys, engine::AnimationKeys> {
 public:
     /// An empty record. It replaces the keys of `bone`, if there is one.
@@ -19,6 +20,15 @@ public:
     // Size the array with that member id and give its start; null for a negative count.
     int* AnimationKeysIntArrayResize(int id, int count);
     float* AnimationKeysFloatArrayResize(int id, int count);
+
+    // Build a record key by key, without reaching its arrays, which then cost memory only for the
+    // frames that hold keys. `Resize` makes room for the frames 0 to `last_frame` and sets
+    // `frames`; a key outside the room is ignored. Positions and rotations are as the members
+    // hold them.
+    void Resize(int last_frame);
+    void SetPosition(int frame, float x, float y, float z);
+    void SetScale(int frame, float x, float y, float z);
+    void SetRotation(int frame, float w, float x, float y, float z);
 
     // ---- Fields. The numbers are member ids. ----
 

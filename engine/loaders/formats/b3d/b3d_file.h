@@ -17,8 +17,7 @@ namespace lumora::formats {
 inline constexpr int kMaxB3DNodeLevels = 100;
 inline constexpr int kMaxB3DBrushTextures = 8;
 inline constexpr int kMaxB3DFrames = 1'000'000;
-/// Every bone holds a key slot for every frame, however few bytes the file spends on it. This
-/// bounds the slots of all bones together.
+/// Bounds the frames of the timelines of all bones together.
 inline constexpr std::size_t kMaxB3DKeySlots = 8'388'608;
 
 struct B3DTexture {

@@ -96,6 +96,8 @@ ParseStatus ReadLists(ByteReader& reader, MD2SkinPositions positions, MD2File& f
     const MD2Header& header = file.header;
     const std::size_t file_vertices = static_cast<std::uint32_t>(header.num_vertices);
     if (header.num_frames < 1 || file_vertices > kMaxSurfaceVertices) return ParseStatus::kRefused;
+    // Every frame holds the file's vertices: a file too small for one holds no frame.
+    if (file_vertices * kVertexSize > reader.size()) return ParseStatus::kCutShort;
 
     SeamSplitter splitter(file_vertices);
     const std::vector<Float2> coords = ReadTexCoords(reader, header, positions);

@@ -41,7 +41,6 @@ constexpr int kBoneAnimation = 1;
 constexpr int kBoneNumbers[] = {9, 10, 11, 12};
 constexpr int kWeights[] = {13, 14, 15, 16};
 constexpr int kBonesList = 4;
-enum KeyArray { kKeyFlags = 2, kPx, kPy, kPz, kSx, kSy, kSz, kQw, kQx, kQy, kQz };
 
 void Log(const std::string& line) {
     if (TGlobal3D::Log_B3D) platform::DebugLog(line);
@@ -343,31 +342,16 @@ private:
 
     static void Keys(const formats::B3DBone& read, TBone& bone) {
         const auto keys = TAnimationKeys::NewAnimationKeys(&bone);
-        *keys->frames = read.frames;
-        const int slots = read.frames + 1;
-        int* const flags = keys->AnimationKeysIntArrayResize(kKeyFlags, slots);
-        float* values[kQz + 1] = {};
-        for (int id = kPx; id <= kQz; ++id)
-            values[id] = keys->AnimationKeysFloatArrayResize(id, slots);
-        if (!flags) return;
+        keys->Resize(read.frames);
         for (const formats::B3DKey& key : read.keys) {
             const int f = key.frame;
-            flags[f] |= key.flags;
-            if (key.flags & formats::B3DKey::kHasPosition) {
-                values[kPx][f] = key.position[0];
-                values[kPy][f] = key.position[1];
-                values[kPz][f] = -key.position[2];
-            }
-            if (key.flags & formats::B3DKey::kHasScale) {
-                values[kSx][f] = key.scale[0];
-                values[kSy][f] = key.scale[1];
-                values[kSz][f] = key.scale[2];
-            }
+            if (key.flags & formats::B3DKey::kHasPosition)
+                keys->SetPosition(f, key.position[0], key.position[1], -key.position[2]);
+            if (key.flags & formats::B3DKey::kHasScale)
+                keys->SetScale(f, key.scale[0], key.scale[1], key.scale[2]);
             if (key.flags & formats::B3DKey::kHasRotation) {
-                values[kQw][f] = -key.rotation[0];
-                values[kQx][f] = key.rotation[1];
-                values[kQy][f] = key.rotation[2];
-                values[kQz][f] = -key.rotation[3];
+                keys->SetRotation(f, -key.rotation[0], key.rotation[1], key.rotation[2],
+                                  -key.rotation[3]);
             }
         }
     }

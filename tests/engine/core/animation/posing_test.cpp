@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include "engine/core/base/flags.h"
 #include "engine/core/math/quaternion.h"
 #include "engine/core/world/global3d.h"
+#include "engine/loaders/formats/b3d/b3d_file.h"
 #include "tests/engine/core/animation/animation_test.h"
 #include "tests/engine/core/math/math_matchers.h"
 
@@ -120,6 +123,36 @@ TEST_F(Posing, AddedSequenceGivesEveryBoneRoomForItsFrames) {
     EXPECT_EQ(bone->keys->px.size(), 26u);
     EXPECT_EQ(bone->keys->flags[20], 1);
     EXPECT_EQ(bone->keys->flags[25], 0);
+}
+
+TEST_F(Posing, ATimelineEndsByTheLastFrameThatAModelFileMayHave) {
+    constexpr int kMax = formats::kMaxB3DFrames;
+    struct Case {
+        int length;
+        int sequence;  ///< 0 when refused.
+        int last;      ///< The timeline's last frame after it.
+    };
+    // Each case starts where the last one left off, so that the lengths add up.
+    for (const Case c : {Case{400'000'000, 0, 20},
+                         {std::numeric_limits<int>::max(), 0, 20},
+                         {kMax - 19, 0, 20},
+                         {600'000, 2, 600'020},
+                         {600'000, 0, 600'020},
+                         {kMax - 600'020, 3, kMax},
+                         {1, 0, kMax},
+                         {0, 4, kMax}}) {
+        SCOPED_TRACE(testing::Message() << "length " << c.length);
+        EXPECT_EQ(mesh->AddAnimSeq(c.length), c.sequence);
+        EXPECT_EQ(mesh->Sequence(0)->last, c.last);
+        EXPECT_EQ(bone->keys->frames, c.last);
+    }
+    EXPECT_EQ(mesh->no_seqs, 4);
+
+    Mesh* const still = Mesh::CreateMesh();  // Would become vertex-animated.
+    still->CreateSurface()->AddVertex(0, 0, 0);
+    EXPECT_EQ(still->AddAnimSeq(kMax + 1), 0);
+    EXPECT_EQ(still->anim, 0);
+    EXPECT_EQ(mesh->AppendAnimSeq(*mesh), 0);  // Its own length again is too much.
 }
 
 TEST_F(Posing, AnotherModelsSequenceIsAppendedToTheBonesOfTheSameName) {
