@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <utility>
+#include <iterator>
+#include <map>
 #include <vector>
 
 namespace lumora::engine {
@@ -23,25 +24,20 @@ public:
             values_.resize(count);
             return;
         }
-        written_.erase(std::ranges::lower_bound(written_, count, {}, &Entry::first),
-                       written_.end());
+        written_.erase(written_.lower_bound(count), written_.end());
         size_ = count;
     }
 
     /// Needs a frame below `size()`.
     T operator[](std::size_t frame) const {
         if (dense_) return values_[frame];
-        const auto found = Find(frame);
-        return found != written_.end() && found->first == frame ? found->second : T{};
+        const auto found = written_.find(frame);
+        return found != written_.end() ? found->second : T{};
     }
     /// Needs a frame below `size()`. Writing a frame costs memory; reading one does not.
     T& operator[](std::size_t frame) {
         if (dense_) return values_[frame];
-        auto found = Find(frame);
-        if (found == written_.end() || found->first != frame) {
-            found = written_.insert(found, {frame, T{}});
-        }
-        return found->second;
+        return written_.try_emplace(frame).first->second;
     }
 
     /// Every frame as one array, which a caller may also resize.
@@ -61,8 +57,7 @@ public:
         frame = std::min(frame, static_cast<std::ptrdiff_t>(size()) - 1);
         if (frame < 0) return -1;
         if (dense_) return frame;
-        const auto after =
-            std::ranges::upper_bound(written_, static_cast<std::size_t>(frame), {}, &Entry::first);
+        const auto after = written_.upper_bound(static_cast<std::size_t>(frame));
         return after == written_.begin() ? -1
                                          : static_cast<std::ptrdiff_t>(std::prev(after)->first);
     }
@@ -71,10 +66,8 @@ public:
         const auto end = static_cast<std::ptrdiff_t>(size());
         frame = std::max<std::ptrdiff_t>(frame, -1);
         if (dense_ || frame >= end) return std::min(frame + 1, end);
-        const auto next = frame < 0
-                              ? written_.begin()
-                              : std::ranges::upper_bound(written_, static_cast<std::size_t>(frame),
-                                                         {}, &Entry::first);
+        const auto next =
+            frame < 0 ? written_.begin() : written_.upper_bound(static_cast<std::size_t>(frame));
         return next == written_.end() ? end : static_cast<std::ptrdiff_t>(next->first);
     }
 
@@ -87,7 +80,7 @@ public:
             return;
         }
         tail.ForEachWritten([&](std::size_t frame, T value) {
-            if (value != T{}) written_.emplace_back(start + frame, value);
+            if (value != T{}) written_.emplace_hint(written_.end(), start + frame, value);
         });
         size_ = start + tail.size();
     }
@@ -101,15 +94,6 @@ public:
     }
 
 private:
-    using Entry = std::pair<std::size_t, T>;
-
-    auto Find(std::size_t frame) const {
-        return std::ranges::lower_bound(written_, frame, {}, &Entry::first);
-    }
-    auto Find(std::size_t frame) {
-        return std::ranges::lower_bound(written_, frame, {}, &Entry::first);
-    }
-
     /// Calls `visit(frame, value)` for each frame that may hold something other than 0.
     template <class Visitor>
     void ForEachWritten(const Visitor& visit) const {
@@ -122,9 +106,10 @@ private:
     }
 
     bool dense_ = false;
-    std::vector<T> values_;       ///< Every frame, once dense.
-    std::vector<Entry> written_;  ///< Until then, the frames written, in order.
-    std::size_t size_ = 0;        ///< Until then, the number of frames.
+    std::vector<T> values_;  ///< Every frame, once dense.
+    /// Until then, the frames written. A tree, so that keys written in any order cost the same.
+    std::map<std::size_t, T> written_;
+    std::size_t size_ = 0;  ///< Until then, the number of frames.
 };
 
 }  // namespace lumora::engine
