@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "platform/io/memory_stream.h"
 
@@ -21,6 +22,8 @@ public:
     FileStream(FileHandle file, std::int64_t size) : file_(std::move(file)), size_(size) {}
 
     std::size_t Read(void* buffer, std::size_t count) override {
+        // What a file gains while it is read is not read, so that a growing file ends too.
+        count = std::min(count, static_cast<std::size_t>(size_ - position_));
         if (!file_ || count == 0) return 0;
         const std::size_t received = std::fread(buffer, 1, count, file_.get());
         Advance(received);
@@ -60,15 +63,25 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TStream> ReadFile(const std::string& path) {
+std::optional<std::int64_t> ReadableFileSize(const std::string& path) {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return nullptr;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > static_cast<std::uintmax_t>(kLargestReadFile)) return std::nullopt;
+    return static_cast<std::int64_t>(size);
+}
+
+std::unique_ptr<TStream> ReadFile(const std::string& path) {
+    const std::optional<std::int64_t> size = ReadableFileSize(path);
+    if (!size) return nullptr;
     FileHandle file(std::fopen(path.c_str(), "rb"));
     if (!file) return nullptr;
+    if (*size > 0) return std::make_unique<FileStream>(std::move(file), *size);
 
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return std::make_unique<TMemoryStream>(FileStream(std::move(file), 0).ReadAll());
-    return std::make_unique<FileStream>(std::move(file), static_cast<std::int64_t>(size));
+    // One byte past the bound tells a file that is too large.
+    std::vector<std::uint8_t> bytes = FileStream(std::move(file), kLargestReadFile + 1).ReadAll();
+    if (static_cast<std::int64_t>(bytes.size()) > kLargestReadFile) return nullptr;
+    return std::make_unique<TMemoryStream>(std::move(bytes));
 }
 
 std::unique_ptr<TStream> WriteFile(const std::string& path) {

@@ -11,12 +11,14 @@
 #include <utility>
 
 #include "engine/core/io/error_line.h"
+#include "platform/io/file_stream.h"
 #include "platform/io/url.h"
 
 namespace lumora::engine {
 namespace {
 
 constexpr std::uintmax_t kLargestFile = std::numeric_limits<int>::max();
+static_assert(platform::kLargestReadFile <= kLargestFile, "positions are counted in int");
 
 /// Without a trailing slash.
 std::string& ResourceDirectory() {
@@ -39,28 +41,30 @@ std::optional<std::vector<std::uint8_t>> ContentsOf(const std::unique_ptr<File>&
     return file->ReadAll();
 }
 
-/// A file inside an archive, read whole.
-std::unique_ptr<File> ReadPackedFile(const std::string& url) {
-    const std::unique_ptr<platform::TStream> packed = platform::ReadStream(url);
-    if (!packed) return nullptr;
-    const std::vector<std::uint8_t> bytes = packed->ReadAll();
+/// A file inside an archive, or one whose size the system does not report, read whole.
+std::unique_ptr<File> ReadFileIntoMemory(const std::string& url) {
+    const std::unique_ptr<platform::TStream> source = platform::ReadStream(url);
+    if (!source) return nullptr;
+    const std::vector<std::uint8_t> bytes = source->ReadAll();
     if (bytes.size() > kLargestFile) return nullptr;
     auto stream = std::make_unique<std::stringstream>(std::string(bytes.begin(), bytes.end()),
                                                       std::ios::in | std::ios::binary);
-    return std::make_unique<File>(std::move(stream), static_cast<int>(bytes.size()));
+    return std::make_unique<File>(std::move(stream), static_cast<int>(bytes.size()),
+                                  File::Mode::kRead);
 }
 
 }  // namespace
 
 std::unique_ptr<File> File::ReadFile(const std::string& name) {
-    if (platform::IsPackedUrl(name)) return ReadPackedFile(name);
-    const std::filesystem::path path = PathFromUtf8(name);
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kLargestFile) return nullptr;
-    auto stream = std::make_unique<std::fstream>(path, std::ios::in | std::ios::binary);
+    if (platform::IsPackedUrl(name)) return ReadFileIntoMemory(name);
+    // Refuses what is not a regular file, such as a pipe or a device that never ends.
+    const std::optional<std::int64_t> size = platform::ReadableFileSize(name);
+    if (!size) return nullptr;
+    if (*size == 0) return ReadFileIntoMemory(name);
+    auto stream =
+        std::make_unique<std::fstream>(PathFromUtf8(name), std::ios::in | std::ios::binary);
     if (!*stream) return nullptr;
-    return std::make_unique<File>(std::move(stream), static_cast<int>(size));
+    return std::make_unique<File>(std::move(stream), static_cast<int>(*size), Mode::kRead);
 }
 
 std::unique_ptr<File> File::ReadResourceFile(std::string& name) {
@@ -84,7 +88,7 @@ std::unique_ptr<File> File::WriteFile(const std::string& name) {
         PrintErrorLine("Error: Can't Write File '" + name + "'");
         return nullptr;
     }
-    return std::make_unique<File>(std::move(stream), 0);
+    return std::make_unique<File>(std::move(stream), 0, Mode::kWrite);
 }
 
 bool File::CloseFile(std::unique_ptr<File> file) {
@@ -106,8 +110,8 @@ std::string File::ResourceFilePath(std::string name) {
     return {};
 }
 
-File::File(std::unique_ptr<std::iostream> stream, int size)
-    : stream_(std::move(stream)), size_(size) {}
+File::File(std::unique_ptr<std::iostream> stream, int size, Mode mode)
+    : stream_(std::move(stream)), size_(size), mode_(mode) {}
 
 std::uint8_t File::ReadByte() { return static_cast<std::uint8_t>(ReadUnsigned(1)); }
 
@@ -137,17 +141,17 @@ std::string File::ReadString() {
 
 std::string File::ReadLine() {
     std::string line;
-    while (!Eof()) {
+    while (BytesLeft() > 0) {
         const std::uint8_t byte = ReadByte();
         if (IsLineBreak(byte)) break;
         if (byte != 0) line += static_cast<char>(byte);
     }
-    if (!Eof() && IsLineBreak(stream_->peek())) ReadByte();
+    if (BytesLeft() > 0 && IsLineBreak(stream_->peek())) ReadByte();
     return line;
 }
 
 std::size_t File::ReadBytes(void* destination, std::size_t element_size, std::size_t count) {
-    if (element_size == 0 || Eof()) return 0;
+    if (element_size == 0 || BytesLeft() == 0) return 0;
     const bool all_there = count <= BytesLeft() / element_size;
     const std::size_t wanted = all_there ? count * element_size : BytesLeft();
     stream_->read(static_cast<char*>(destination), static_cast<std::streamsize>(wanted));
@@ -185,7 +189,9 @@ void File::SeekFile(int offset) {
     if (offset >= 0 && stream_->seekg(offset)) position_ = offset;
 }
 
-std::size_t File::BytesLeft() const { return Eof() ? 0 : size_ - position_; }
+std::size_t File::BytesLeft() const {
+    return mode_ == Mode::kWrite || Eof() ? 0 : size_ - position_;
+}
 
 std::uint32_t File::ReadUnsigned(std::size_t byte_count) {
     std::uint32_t value = 0;

@@ -12,13 +12,15 @@
 namespace lumora::engine {
 
 /// An open binary file of little-endian values, smaller than 2 GiB. Names are UTF-8; a "zip::" URL
-/// names a file inside an archive, which can be read but not written.
+/// names a file inside an archive, which can be read but not written. A file whose size the system
+/// does not report (as those of /proc) is read whole on opening, as an archive's files are.
 ///
 /// Models name their textures by paths from the artist's machine. So the folder of the model that
 /// was opened last is kept as the *resource directory*, where such files are looked for too.
 class File {
 public:
-    /// Null, silently, when `name` is not a readable file.
+    /// Null, silently, when `name` is not a readable file. A pipe or a device, which may never
+    /// end, is refused, as is a file past `platform::kLargestReadFile`.
     static std::unique_ptr<File> ReadFile(const std::string& name);
     /// Turns the backslashes in `name` into slashes, makes its folder (if it names one) the
     /// resource directory and opens it. Null and an error line on failure.
@@ -32,8 +34,11 @@ public:
     /// directory. Empty, with an error line, when neither does.
     static std::string ResourceFilePath(std::string name);
 
+    /// A file opened for writing reads nothing: its reads give 0 and change nothing.
+    enum class Mode { kRead, kWrite };
+
     /// Takes over an open stream that stands at the first of its `size` bytes.
-    File(std::unique_ptr<std::iostream> stream, int size);
+    File(std::unique_ptr<std::iostream> stream, int size, Mode mode);
 
     // Bytes missing at the end of the file count as 0.
     std::uint8_t ReadByte();
@@ -79,6 +84,7 @@ private:
 
     std::unique_ptr<std::iostream> stream_;
     int size_;
+    Mode mode_;
     int position_ = 0;
 };
 

@@ -1,15 +1,16 @@
 #include "platform/io/stream.h"
 
 #include <gmock/gmock.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
-#include <thread>
 
+#include "platform/io/file_stream.h"
 #include "platform/io/memory_stream.h"
 #include "platform/io/path.h"
 #include "platform/io/url.h"
+#include "tests/support/endless_sources.h"
 #include "tests/support/temp_folder.h"
 
 namespace lumora::platform {
@@ -104,15 +105,25 @@ TEST(FileStreamTest, WritesAFileAnewAndReportsAFullDisk) {
     EXPECT_THROW(WriteStream("/dev/full")->WriteLine("text"), TStreamException);
 }
 
-TEST(FileStreamTest, GivesAPipeASizeAndAPosition) {
+TEST(FileStreamTest, RefusesWhatMayNeverEndOrPassesTheBound) {
+    const test::EndlessSources sources("bin");
+    for (const std::string& path : sources.paths()) {
+        EXPECT_EQ(ReadStream(path), nullptr) << path;
+        EXPECT_EQ(ReadableFileSize(path), std::nullopt) << path;
+    }
+}
+
+TEST(FileStreamTest, ReadsAFileOfNoReportedSizeWholeAndAGrowingOneAsItWasOpened) {
+    const auto status = ReadStream("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_GT(status->Size(), 0);
+    EXPECT_THAT(status->ReadLine(), testing::StartsWith("Name:"));
+
     const test::TempFolder folder;
-    const std::string pipe = folder.PathOf("pipe");
-    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
-    const std::jthread writer([&] { WriteStream(pipe)->WriteLine("piped"); });
-    const auto stream = ReadStream(pipe);
-    EXPECT_EQ(stream->Size(), 7);
-    stream->Seek(1);
-    EXPECT_EQ(stream->ReadLine(), "iped");
+    const std::string path = folder.Write("growing", "abc");
+    const auto growing = ReadStream(path);
+    folder.Write("growing", "abcdef");
+    EXPECT_THAT(growing->ReadAll(), testing::ElementsAre('a', 'b', 'c'));
 }
 
 TEST(UrlTest, KeepsArchivesApartAndNoticesAChangedOne) {

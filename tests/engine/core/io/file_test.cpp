@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tests/support/captured_output.h"
+#include "tests/support/endless_sources.h"
 #include "tests/support/temp_folder.h"
 
 namespace lumora::engine {
@@ -48,6 +49,44 @@ TEST_F(EngineFile, WritesAndReadsLittleEndianValues) {
     EXPECT_EQ(in->ReadLong(), -3);
     EXPECT_EQ(in->ReadFloat(), 1.5f);
     EXPECT_THAT(in->ReadAll(), ElementsAre('a', 'c', '\r', '\n'));
+}
+
+TEST_F(EngineFile, ReadsNothingFromAFileOpenedForWritingAndKeepsWriting) {
+    auto out = File::WriteFile(folder_.PathOf("out"));
+    out->WriteLine("abc");
+    out->SeekFile(0);
+    std::array<char, 4> block{};
+    EXPECT_EQ(out->ReadByte(), 0);
+    EXPECT_EQ(out->ReadShort(), 0);
+    EXPECT_EQ(out->ReadInt(), 0);
+    EXPECT_EQ(out->ReadLong(), 0);
+    EXPECT_EQ(out->ReadFloat(), 0);
+    EXPECT_EQ(out->ReadString(), "");
+    EXPECT_EQ(out->ReadLine(), "");
+    EXPECT_EQ(out->ReadBytes(block.data(), 1, block.size()), 0u);
+    EXPECT_THAT(out->ReadAll(), testing::IsEmpty());
+    EXPECT_EQ(out->FilePos(), 0);
+    EXPECT_EQ(out->FileSize(), 5);
+    out->WriteByte('A');
+    out->SeekFile(5);
+    out->WriteLine("d");
+    EXPECT_EQ(out->FileSize(), 8);
+    EXPECT_TRUE(File::CloseFile(std::move(out)));
+    EXPECT_EQ(folder_.Read("out"), "Abc\r\nd\r\n");
+}
+
+TEST_F(EngineFile, ReadsAFileOfNoReportedSizeWholeAndRefusesEndlessOnes) {
+    const auto status = File::ReadFile("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_GT(status->FileSize(), 0);
+    EXPECT_THAT(status->ReadLine(), testing::StartsWith("Name:"));
+    EXPECT_THAT(status->ReadLine(), testing::StartsWith("Umask:"));
+
+    const test::EndlessSources sources("bin");
+    for (const std::string& path : sources.paths()) {
+        EXPECT_FALSE(File::ReadFile(path)) << path;
+        EXPECT_FALSE(ReadWholeFile(path)) << path;
+    }
 }
 
 TEST_F(EngineFile, ReadingPastTheEndGivesZerosAndCanBeResumed) {
