@@ -99,7 +99,8 @@ void EndMax2D(int version = 1);             ///< Back to 3D. The two must altern
 void SetRenderSize(int width, int height);  ///< After the graphics have changed their size.
 int RenderWidth();
 int RenderHeight();
-void CheckFramebufferStatus(int target);  ///< Writes it to the debug log.
+/// Writes it to the debug log. A target that is no framebuffer's is not asked: " FBO failed: 0".
+void CheckFramebufferStatus(int target);
 
 // What a frame loop needs of the platform.
 using platform::AppTerminate, platform::CloseGraphics, platform::Flip;
@@ -225,11 +226,14 @@ void HideEntity(Handle<TEntity> entity);  ///< With its subtree.
 // ---- Cameras ----
 
 std::shared_ptr<TCamera> CreateCamera(Handle<TEntity> parent = nullptr);
+/// `y` counts from the top. A width or height below 1 changes nothing.
 void CameraViewport(Handle<TCamera> camera, int x, int y, int width, int height);
 void CameraClsColor(Handle<TCamera> camera, float red, float green, float blue);
 void CameraClsMode(Handle<TCamera> camera, int clear_color, int clear_depth);
+/// Changes nothing unless 0 < near < far and far is finite.
 void CameraRange(Handle<TCamera> camera, float near_distance, float far_distance);
-void CameraZoom(Handle<TCamera> camera, float factor);  ///< At 1 it sees 90 degrees across.
+/// At 1 it sees 90 degrees across. A zoom that is not finite changes nothing.
+void CameraZoom(Handle<TCamera> camera, float factor);
 void CameraProjMode(Handle<TCamera> camera, int mode);  ///< 1 perspective, 2 orthographic.
 void CameraFogMode(Handle<TCamera> camera, int mode);   ///< 0 off, 1 linear.
 void CameraFogColor(Handle<TCamera> camera, float red, float green, float blue);
@@ -828,9 +832,12 @@ void PostFXFunction(Handle<TPostFX> postfx, int pass, const std::function<void()
 // Terrains draw at once in the camera pass, at a level of detail for that camera; picks and
 // collisions meet the triangles near their line. Grid point (x, z) lies at (x, height, -z).
 
-/// A flat grid of `size` by `size` cells; heights 0, scaled by 30. A size of 0 has no grid.
+/// A flat grid of `size` by `size` cells; heights 0, scaled by 30. A size of 0 has no grid; one
+/// above 8192 gives null.
 std::shared_ptr<TTerrain> CreateTerrain(int size, Handle<TEntity> parent = nullptr);
-/// From a grey image: image row x gives grid row x. An unreadable image gives size 128, flat.
+/// From a grey image: image row x gives grid row x, and its width is the size. An image that
+/// cannot be read, or whose grid would be too large (a side above 8192, or more than 4 grid points
+/// for each pixel), gives size 128, flat.
 std::shared_ptr<TTerrain> LoadTerrain(const std::string& file, Handle<TEntity> parent = nullptr);
 /// Sets the raw height (0 to 1) of a grid point; outside the grid nothing. Normals stay.
 int ModifyTerrain(Handle<TTerrain> terrain, int x, int z, float height);
@@ -846,9 +853,11 @@ int TerrainDetail(Handle<TTerrain> terrain, float detail);
 int TerrainScaleTexCoords(Handle<TTerrain> terrain, float u, float v, int layer = 0);
 int TerrainCountTriangles(Handle<TTerrain> terrain);  ///< Of the last drawing or query.
 int TerrainCountVertices(Handle<TTerrain> terrain);
-/// A planet of base radius `size` / 2 whose radius grows with the heights (scaled by 0.05).
+/// A planet of base radius `size` / 2 whose radius grows with the heights (scaled by 0.05). Its
+/// grid has `size` / 2 cells a side; above 8192 it gives null.
 std::shared_ptr<TGeosphere> CreateGeosphere(int size, Handle<TEntity> parent = nullptr);
-/// From a grey longitude-latitude map, north up. An unreadable one gives a plain sphere.
+/// From a grey longitude-latitude map, north up, whose width is the size. One that cannot be read,
+/// or whose grid would be too large (as for `LoadTerrain`), gives a plain sphere of size 256.
 std::shared_ptr<TGeosphere> LoadGeosphere(const std::string& file,
                                           Handle<TEntity> parent = nullptr);
 /// Sets the raw height under a cell of a longitude-latitude map of `size` by `size` / 2 cells.

@@ -12,6 +12,7 @@
 #include "engine/core/world/global3d.h"
 #include "engine/geometry/shader/shader.h"
 #include "engine/special/grey_image.h"
+#include "engine/special/grid_bounds.h"
 
 namespace lumora::engine {
 namespace {
@@ -50,6 +51,7 @@ float Squared(float value) { return value * value; }
 
 Geosphere* Geosphere::CreateGeosphere(int grid_size, Entity* parent) {
     grid_size = std::max(grid_size, 0);
+    if (!GridSideFits(grid_size / 2)) return nullptr;
     Geosphere* const sphere = store.Make<Geosphere>();
     sphere->ShaderMat = Global3D::ambient_shader;
     if (grid_size > 0) {
@@ -65,7 +67,7 @@ Geosphere* Geosphere::CreateGeosphere(int grid_size, Entity* parent) {
         const int half = grid_size / 2, quarter = grid_size / 4;
         sphere->size = static_cast<float>(half);
         sphere->hsize = static_cast<float>(quarter);
-        const std::size_t points = static_cast<std::size_t>(grid_size + 1) * (grid_size + 1);
+        const std::size_t points = static_cast<std::size_t>(half + 1) * (half + 1);
         sphere->HeightMap.assign(points, 0);
         sphere->NormalsMap.assign(kRecordFloats * points, 0);
         sphere->FillTexCoords();
@@ -127,7 +129,8 @@ void Geosphere::FillTexCoords() {
 }
 
 Geosphere* Geosphere::LoadGeosphere(const std::string& file, Entity* parent) {
-    const GreyImage image = LoadGrey(file);
+    // The grid takes half the image's width.
+    const GreyImage image = LoadGrey(file, /*pixels_per_cell=*/2);
     if (!image.pixels) return CreateGeosphere(kFallbackGridSize, parent);
 
     const int w = image.width, h = image.height;

@@ -18,10 +18,12 @@ public:
     static constexpr float kDefaultHeightScale = 0.05f;
 
     /// `grid_size` is the side of the unfolded grid asked for; the grid and the base radius are
-    /// half of it. A geosphere is only in `terrain_list`, not in `entity_list`.
+    /// half of it. A geosphere is only in `terrain_list`, not in `entity_list`. Null when half
+    /// the grid size is above `kMaxGridSide`.
     static Geosphere* CreateGeosphere(int grid_size, Entity* parent = nullptr);
-    /// From a grey map of longitude across and latitude down. Never null: an image that cannot be
-    /// read gives a plain sphere of grid size 256.
+    /// From a grey map of longitude across and latitude down, whose width is the grid size. Never
+    /// null: an image that cannot be read, or that is too large for a grid (`ImageFitsGrid`),
+    /// gives a plain sphere of grid size 256.
     static Geosphere* LoadGeosphere(const std::string& file, Entity* parent = nullptr);
 
     /// Sets the raw height under the cell (x, z) of a longitude-latitude map of 4 × `hsize` by

@@ -15,7 +15,9 @@ struct GreyImage {
     int height = 0;
 };
 
-/// The file found by `File::ResourceFilePath`, or an empty image when it cannot be read.
-GreyImage LoadGrey(const std::string& file);
+/// The file found by `File::ResourceFilePath`, as the heights of a grid of width /
+/// `pixels_per_cell` cells a side. An image that cannot be read, or whose grid would be too large
+/// (`ImageFitsGrid`), is not decoded and gives an empty image.
+GreyImage LoadGrey(const std::string& file, int pixels_per_cell);
 
 }  // namespace lumora::engine

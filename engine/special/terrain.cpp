@@ -9,6 +9,7 @@
 #include "engine/core/world/global3d.h"
 #include "engine/geometry/shader/shader.h"
 #include "engine/special/grey_image.h"
+#include "engine/special/grid_bounds.h"
 
 namespace lumora::engine {
 namespace {
@@ -37,6 +38,7 @@ float Side(float ax, float az, float bx, float bz, float px, float pz) {
 // ---- Creation ----
 
 Terrain* Terrain::CreateTerrain(int size, Entity* parent) {
+    if (!GridSideFits(size)) return nullptr;
     Terrain* const terrain = store.Make<Terrain>();
     terrain->ShaderMat = Global3D::ambient_shader;
     terrain->FillThresholds(size);
@@ -46,7 +48,7 @@ Terrain* Terrain::CreateTerrain(int size, Entity* parent) {
 }
 
 Terrain* Terrain::LoadTerrain(const std::string& file, Entity* parent) {
-    const GreyImage image = LoadGrey(file);
+    const GreyImage image = LoadGrey(file, /*pixels_per_cell=*/1);
     if (!image.pixels) {
         Terrain* const terrain = CreateTerrain(kFallbackSize, parent);
         terrain->UpdateNormals();

@@ -36,10 +36,12 @@ public:
     /// Every terrain, geosphere and octree, oldest first.
     static inline Registry<Terrain> terrain_list;
 
-    /// A flat terrain of `size` by `size` cells; with size 0 (or less) one without a grid.
+    /// A flat terrain of `size` by `size` cells; with size 0 (or less) one without a grid. Null
+    /// for a size above `kMaxGridSide`.
     static Terrain* CreateTerrain(int size, Entity* parent = nullptr);
     /// From a grey image, row x of the image giving grid row x. Never null: an image that cannot
-    /// be read gives a flat terrain of size 128.
+    /// be read, or that is too large for a grid (`ImageFitsGrid`), gives a flat terrain of size
+    /// 128.
     static Terrain* LoadTerrain(const std::string& file, Entity* parent = nullptr);
 
     /// Sets a raw height. Outside the grid, it does nothing. The normals stay as they are.

@@ -16,12 +16,17 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
+enum class Access { kRead, kWrite };
+
 /// Keeps the position and size itself: readers ask for them at every record.
 class FileStream final : public TStream {
 public:
-    FileStream(FileHandle file, std::int64_t size) : file_(std::move(file)), size_(size) {}
+    FileStream(FileHandle file, std::int64_t size, Access access)
+        : file_(std::move(file)), size_(size), access_(access) {}
 
+    /// A stream open for writing reads nothing, and its size stays what was written.
     std::size_t Read(void* buffer, std::size_t count) override {
+        if (access_ == Access::kWrite) return 0;
         // What a file gains while it is read is not read, so that a growing file ends too.
         count = std::min(count, static_cast<std::size_t>(size_ - position_));
         if (!file_ || count == 0) return 0;
@@ -58,6 +63,7 @@ private:
 
     FileHandle file_;
     std::int64_t size_;
+    Access access_;
     std::int64_t position_ = 0;
 };
 
@@ -76,10 +82,11 @@ std::unique_ptr<TStream> ReadFile(const std::string& path) {
     if (!size) return nullptr;
     FileHandle file(std::fopen(path.c_str(), "rb"));
     if (!file) return nullptr;
-    if (*size > 0) return std::make_unique<FileStream>(std::move(file), *size);
+    if (*size > 0) return std::make_unique<FileStream>(std::move(file), *size, Access::kRead);
 
     // One byte past the bound tells a file that is too large.
-    std::vector<std::uint8_t> bytes = FileStream(std::move(file), kLargestReadFile + 1).ReadAll();
+    std::vector<std::uint8_t> bytes =
+        FileStream(std::move(file), kLargestReadFile + 1, Access::kRead).ReadAll();
     if (static_cast<std::int64_t>(bytes.size()) > kLargestReadFile) return nullptr;
     return std::make_unique<TMemoryStream>(std::move(bytes));
 }
@@ -89,7 +96,7 @@ std::unique_ptr<TStream> WriteFile(const std::string& path) {
     if (!file) return nullptr;
     // Unbuffered, so that a full disk fails the write that meets it instead of a silent close.
     std::setvbuf(file.get(), nullptr, _IONBF, 0);
-    return std::make_unique<FileStream>(std::move(file), 0);
+    return std::make_unique<FileStream>(std::move(file), 0, Access::kWrite);
 }
 
 }  // namespace lumora::platform

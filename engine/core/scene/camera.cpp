@@ -1,6 +1,7 @@
 // A camera's settings, projection and frustum. Its pass is in render/camera_pass.cpp.
 #include "engine/core/scene/camera.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/base/color.h"
@@ -49,6 +50,7 @@ void Camera::ResetView() {
 }
 
 void Camera::CameraViewport(int x, int y, int width, int height) {
+    if (width < 1 || height < 1) return;
     vx = x;
     vy = static_cast<int>(std::int64_t{Global3D::height} - height - y);
     vwidth = width;
@@ -68,12 +70,16 @@ void Camera::CameraClsMode(int color, int zbuffer) {
 }
 
 void Camera::CameraRange(float near_distance, float far_distance) {
+    const bool drawable =
+        near_distance > 0 && far_distance > near_distance && std::isfinite(far_distance);
+    if (!drawable) return;
     range_near = near_distance;
     range_far = far_distance;
     UpdateProjMatrix();
 }
 
 void Camera::CameraZoom(float factor) {
+    if (!std::isfinite(factor)) return;
     zoom = factor;
     UpdateProjMatrix();
 }

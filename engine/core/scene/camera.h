@@ -50,12 +50,14 @@ public:
     /// The camera's viewport covers the whole graphics.
     static Camera* CreateCamera(Entity* parent = nullptr);
 
-    /// `y` counts from the top of the graphics.
+    /// `y` counts from the top of the graphics. A width or height below 1 changes nothing.
     void CameraViewport(int x, int y, int width, int height);
     void CameraClsColor(float red, float green, float blue);
     void CameraClsMode(int color, int zbuffer);
+    /// Changes nothing unless 0 < near < far and far is finite, which GL needs to draw.
     void CameraRange(float near_distance, float far_distance);
-    /// At zoom 1 the horizontal field of view is 90 degrees.
+    /// At zoom 1 the horizontal field of view is 90 degrees. A zoom that is not finite changes
+    /// nothing.
     void CameraZoom(float factor);
     /// A mode that is no `Projection` draws without one; it does not switch the camera off.
     void CameraProjMode(int mode);

@@ -51,8 +51,9 @@ TEST_F(PickCommands, ACameraWithoutAPicturePicksNothing) {
     EXPECT_EQ(CameraPick(unused, kSize / 2.0f, kSize / 2.0f), nullptr);
     EXPECT_EQ(PickedEntity(), nullptr);
     EXPECT_EQ(PickedTime(), 1);
-    CameraViewport(camera, 0, 0, 0, 0);
+    CameraViewport(camera, 0, 0, 0, 0);  // Refused: the camera keeps its picture.
     RenderWorld();
+    EXPECT_EQ(CameraPick(camera, kSize / 2.0f, kSize / 2.0f), cube);
     EXPECT_EQ(CameraPick(camera, 0, 0), nullptr);
 }
 

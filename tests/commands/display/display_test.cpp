@@ -121,5 +121,27 @@ TEST_F(Framebuffer, ItsStatusIsLoggedInWords) {
     EXPECT_THAT(log.lines, ElementsAre(" FBO created", " Missing attachment"));
 }
 
+TEST_F(Framebuffer, ATargetThatIsNoFramebuffersFailsWithoutAGlError) {
+    ASSERT_TRUE(GLEW_VERSION_3_0);  // For the read and draw targets.
+    const struct {
+        int target;
+        const char* line;
+    } kCases[] = {
+        {GL_READ_FRAMEBUFFER, " FBO created"},
+        {GL_DRAW_FRAMEBUFFER, " FBO created"},
+        {0, " FBO failed: 0"},
+        {-1, " FBO failed: 0"},
+        {GL_TEXTURE_2D, " FBO failed: 0"},
+        {GL_RENDERBUFFER, " FBO failed: 0"},
+    };
+    for (const auto& [target, line] : kCases) {
+        SCOPED_TRACE(target);
+        const CapturedLog log;
+        CheckFramebufferStatus(target);
+        EXPECT_THAT(log.lines, ElementsAre(line));
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+    }
+}
+
 }  // namespace
 }  // namespace lumora::test

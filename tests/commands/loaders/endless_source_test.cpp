@@ -60,7 +60,7 @@ TEST_F(CommandTest, ShaderSourcesAndHeightMapsOfEndlessFilesAreNotFound) {
     for (const std::string& path : sources.paths()) {
         EXPECT_THAT(LoadShader("", path, path)->FailureLog(), testing::HasSubstr("not found"))
             << path;
-        CaptureStdout([&] { EXPECT_FALSE(engine::LoadGrey(path).pixels) << path; });
+        CaptureStdout([&] { EXPECT_FALSE(engine::LoadGrey(path, 1).pixels) << path; });
     }
 }
 

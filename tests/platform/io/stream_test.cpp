@@ -105,6 +105,21 @@ TEST(FileStreamTest, WritesAFileAnewAndReportsAFullDisk) {
     EXPECT_THROW(WriteStream("/dev/full")->WriteLine("text"), TStreamException);
 }
 
+TEST(FileStreamTest, AReadOnAStreamOpenForWritingChangesNothing) {
+    const test::TempFolder folder;
+    const std::string path = folder.PathOf("written.txt");
+    const auto stream = WriteStream(path);
+    stream->WriteLine("abc");
+    stream->Seek(0);
+    char byte = 0;
+    EXPECT_EQ(stream->Read(&byte, 1), 0u);
+    EXPECT_EQ(stream->Size(), 5);
+    stream->Seek(5);
+    stream->WriteLine("de");
+    stream->Close();
+    EXPECT_EQ(folder.Read("written.txt"), "abc\r\nde\r\n");
+}
+
 TEST(FileStreamTest, RefusesWhatMayNeverEndOrPassesTheBound) {
     const test::EndlessSources sources("bin");
     for (const std::string& path : sources.paths()) {

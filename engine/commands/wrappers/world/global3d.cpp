@@ -32,6 +32,14 @@ std::string DescribeFramebufferStatus(GLenum status) {
     }
 }
 
+/// Whether GL takes `target` as a framebuffer's. The separate read and draw targets came with
+/// GL 3; the older extension knows only the one.
+bool IsFramebufferTarget(int target) {
+    if (target == GL_FRAMEBUFFER) return true;
+    const bool split_targets = GLEW_VERSION_3_0 || GLEW_ARB_framebuffer_object;
+    return split_targets && (target == GL_READ_FRAMEBUFFER || target == GL_DRAW_FRAMEBUFFER);
+}
+
 /// False when there was nothing to free.
 bool FreeParentlessEntities() {
     const int before = TEntity::ent_map.size();
@@ -69,7 +77,9 @@ void TGlobal3D::GraphicsInit() {
 void TGlobal3D::EnableStates() { Enable3DCapabilities(); }
 
 void TGlobal3D::CheckFramebufferStatus(int target) {
-    const bool can_ask = HasContextEntry() && glCheckFramebufferStatus;
+    // A target that GL does not take would leave an error and give 0, so it is not asked.
+    const bool can_ask =
+        HasContextEntry() && glCheckFramebufferStatus && IsFramebufferTarget(target);
     platform::DebugLog(DescribeFramebufferStatus(can_ask ? glCheckFramebufferStatus(target) : 0));
 }
 

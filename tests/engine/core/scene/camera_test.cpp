@@ -1,5 +1,8 @@
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 #include "tests/engine/core/math/math_matchers.h"
 #include "tests/engine/scene_test.h"
@@ -43,6 +46,63 @@ TEST_F(CameraTest, ProjectsToPixelsFromTheViewportsTopLeft) {
 
     camera->CameraProject(12, 1, 0);
     EXPECT_EQ((Vector{Camera::ProjectedX(), Camera::ProjectedY(), Camera::ProjectedZ()}), Vector{});
+}
+
+TEST_F(CameraTest, SettingsThatGlCannotDrawWithChangeNothing) {
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* what;
+        std::function<void(Camera&)> set;
+    } kCases[] = {
+        {"range from the eye", [](Camera& c) { c.CameraRange(0, 100); }},
+        {"range from behind", [](Camera& c) { c.CameraRange(-1, 100); }},
+        {"empty range", [](Camera& c) { c.CameraRange(5, 5); }},
+        {"backward range", [](Camera& c) { c.CameraRange(5, 4); }},
+        {"range from no number", [](Camera& c) { c.CameraRange(kNaN, 10); }},
+        {"range to no number", [](Camera& c) { c.CameraRange(1, kNaN); }},
+        {"endless range", [](Camera& c) { c.CameraRange(1, kEndless); }},
+        {"viewport without width", [](Camera& c) { c.CameraViewport(0, 0, 0, 10); }},
+        {"viewport without height", [](Camera& c) { c.CameraViewport(0, 0, 10, 0); }},
+        {"viewport of negative size", [](Camera& c) { c.CameraViewport(0, 0, -5, -5); }},
+        {"endless zoom", [](Camera& c) { c.CameraZoom(kEndless); }},
+        {"endless negative zoom", [](Camera& c) { c.CameraZoom(-kEndless); }},
+        {"zoom of no number", [](Camera& c) { c.CameraZoom(kNaN); }},
+    };
+    const auto set_drawable = [&] {
+        camera->CameraViewport(8, 4, 40, 20);
+        camera->CameraRange(2, 50);
+        camera->CameraZoom(3);
+    };
+    const auto settings = [&] {
+        return std::vector<float>{static_cast<float>(camera->vx),
+                                  static_cast<float>(camera->vy),
+                                  static_cast<float>(camera->vwidth),
+                                  static_cast<float>(camera->vheight),
+                                  camera->range_near,
+                                  camera->range_far,
+                                  camera->zoom};
+    };
+    const auto projected = [&] {
+        RenderFrame();
+        camera->CameraProject(1, 2, 10);
+        return Vector{Camera::ProjectedX(), Camera::ProjectedY(), Camera::ProjectedZ()};
+    };
+    set_drawable();
+    const std::vector<float> before = settings();
+    const Matrix projection = camera->proj_mat;
+    const Vector point = projected();
+    ASSERT_GT(point.z, 0);
+
+    for (const auto& [what, set] : kCases) {
+        SCOPED_TRACE(what);
+        set_drawable();
+        set(*camera);
+        EXPECT_EQ(settings(), before);
+        EXPECT_EQ(camera->proj_mat, projection);
+        EXPECT_EQ(projected(), point);
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+    }
 }
 
 TEST_F(CameraTest, CopyTakesTheSettingsAndAnswersBeforeItHasRendered) {
