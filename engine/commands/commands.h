@@ -111,6 +111,12 @@ using platform::Key, platform::KeyDown, platform::KeyHit, platform::kKeyEscape;
 
 // ---- The world ----
 
+// A callback that the engine runs during `UpdateWorld` or `RenderWorld` (particle, shader, post
+// effect and fluid functions) may call any command. What it frees leaves every list at once and
+// dies when the update or render returns, so commands on it within the callback still find it;
+// cameras, entities and effects that it makes take part from the next update or render. Both
+// commands do nothing when a callback calls them.
+
 /// One step of time: actions, animation at that relative speed, physics, then collisions.
 void UpdateWorld(float anim_speed = 1);
 void RenderWorld();  ///< From every shown camera, into the back buffer.
@@ -418,7 +424,8 @@ void EmitterVector(Handle<TParticleEmitter> emitter, float start_x, float start_
 void EmitterRate(Handle<TParticleEmitter> emitter, float rate);
 /// A particle lives `life` updates plus up to `life_range` more, and shows after `delay`.
 void EmitterParticleLife(Handle<TParticleEmitter> emitter, int delay, int life, int life_range = 0);
-/// Called at every update for every particle, with its engine address and remaining life.
+/// Called at every update for every particle, with its engine address and remaining life. It
+/// may free the particle, the emitter or anything else, as callbacks may (see `UpdateWorld`).
 void EmitterParticleFunction(Handle<TParticleEmitter> emitter,
                              TParticleEmitter::ParticleFunction function);
 /// Forward speed at emission along the emitter's z axis, and the multiplier of the end vector.
@@ -619,7 +626,8 @@ void UseEntity(Handle<TShader> shader, const std::string& input, Handle<TEntity>
 /// feeds the coordinates of set 0 to both 2 and 3, and no colours.
 void UseSurface(Handle<TShader> shader, const std::string& input, Handle<TSurface> surface,
                 int selector);
-/// Calls these around every draw with the shader; either may be null.
+/// Calls these around every draw with the shader; either may be null. They may free the shader,
+/// what is drawn or anything else, as callbacks may (see `UpdateWorld`), and add functions.
 void ShaderFunction(Handle<TShader> shader, const std::function<void()>& before,
                     const std::function<void()>& after);
 
@@ -826,6 +834,7 @@ void PostFXBuffer(Handle<TPostFX> postfx, int pass, int source, int index, int u
 void PostFXTexture(Handle<TPostFX> postfx, int pass, Handle<TTexture> texture, int unit = 0,
                    int frame = 0);
 /// Runs after the pass's square, which it may draw again: `glDrawArrays(GL_TRIANGLE_FAN, 0, 4)`.
+/// It may replace itself or free anything, as callbacks may (see `UpdateWorld`).
 void PostFXFunction(Handle<TPostFX> postfx, int pass, const std::function<void()>& callback);
 
 // ---- Terrains, geospheres and octrees ----
@@ -888,7 +897,9 @@ std::shared_ptr<TBlob> CreateBlob(Handle<TFluid> fluid, float charge,
 /// fluid's space, sampled trilinearly and 0 beyond it. `grid` is its first float; the grid must
 /// outlive the renders. Gives 0.
 int FluidArray(Handle<TFluid> fluid, const float& grid, int width, int height, int depth);
-/// The field becomes `function`, called during `RenderWorld`. Gives 0.
+/// The field becomes `function`, called during `RenderWorld`. It may free the fluid or anything
+/// else, as callbacks may (see `UpdateWorld`); a function it sets takes over at the next render.
+/// Gives 0.
 int FluidFunction(Handle<TFluid> fluid, TFluid::FieldFunction function);
 /// Gives 0.
 int FluidThreshold(Handle<TFluid> fluid, float threshold);

@@ -43,6 +43,7 @@ void RegistryBase::InsertAfter(int previous, Object& item) {
         first_unused_ = nodes_[node].next;
     }
     nodes_[node].item = &item;
+    nodes_[node].serial = ++insertions_;
     nodes_[node].next_place = std::exchange(item.first_place_, {this, node});
     Link(previous, node);
 }

@@ -31,12 +31,20 @@ public:
 
 protected:
     static constexpr int kNoNode = -1;
+    static constexpr std::uint64_t kEveryEntry = UINT64_MAX;
+
+    /// Counts the entries ever made, so that the latest one is `insertions_`.
+    std::uint64_t insertions() const { return insertions_; }
 
     /// A position that the registry keeps valid while the list changes under it.
     class Walk {
     public:
-        explicit Walk(const RegistryBase& registry)
-            : registry_(&registry), node_(registry.first_), outer_(registry.walks_) {
+        /// With `newest` set, only the entries made up to that insertion are visited.
+        explicit Walk(const RegistryBase& registry, std::uint64_t newest = kEveryEntry)
+            : registry_(&registry),
+              newest_(newest),
+              node_(registry.first_),
+              outer_(registry.walks_) {
 // GCC 12 does not see that the destructor takes the address out again.
 #pragma GCC diagnostic push
 #if __GNUC__ >= 12
@@ -44,6 +52,7 @@ protected:
 #endif
             registry.walks_ = this;
 #pragma GCC diagnostic pop
+            Skip();
         }
         ~Walk() {
             if (!registry_) return;
@@ -54,7 +63,10 @@ protected:
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
 
-        void operator++() { node_ = registry_ ? registry_->After(node_) : kNoNode; }
+        void operator++() {
+            node_ = registry_ ? registry_->After(node_) : kNoNode;
+            Skip();
+        }
         bool operator==(std::default_sentinel_t) const { return node_ == kNoNode; }
 
     protected:
@@ -63,7 +75,15 @@ protected:
     private:
         friend class RegistryBase;
 
+        /// Steps over the entries made after `newest_`.
+        void Skip() {
+            while (node_ != kNoNode && registry_->nodes_[node_].serial > newest_) {
+                node_ = registry_->After(node_);
+            }
+        }
+
         const RegistryBase* registry_;  ///< Null once the registry is gone.
+        std::uint64_t newest_;
         int node_;
         Walk* outer_;
     };
@@ -82,6 +102,7 @@ protected:
 private:
     struct Node {
         Object* item = nullptr;
+        std::uint64_t serial = 0;  ///< Which insertion made the entry.
         int previous = kNoNode;
         int next = kNoNode;
         Object::Place next_place;  ///< The item's next entry, in this registry or another.
@@ -105,6 +126,7 @@ private:
     int first_unused_ = kNoNode;
     int size_ = 0;
     std::uint64_t revision_ = 0;
+    std::uint64_t insertions_ = 0;
     mutable Cursor cursor_;
     mutable Walk* walks_ = nullptr;
 };
@@ -124,6 +146,22 @@ public:
 
     Iterator begin() const { return Iterator(*this); }
     std::default_sentinel_t end() const { return {}; }
+
+    /// The entries present now, for a walk that runs a caller's code: like a walk over the list
+    /// itself it skips those that are removed, but it also skips those added after it began, so
+    /// that code which adds an entry at each step cannot keep it going.
+    class Present {
+    public:
+        explicit Present(const Registry& registry)
+            : registry_(registry), newest_(registry.insertions()) {}
+        Iterator begin() const { return Iterator(registry_, newest_); }
+        std::default_sentinel_t end() const { return {}; }
+
+    private:
+        const Registry& registry_;
+        std::uint64_t newest_;
+    };
+    Present Snapshot() const { return Present(*this); }
 
     /// Null when the list is empty.
     T* front() const { return Get(After(kNoNode)); }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/base/callout.h"
 #include "engine/core/base/object.h"
 
 namespace lumora::engine {
@@ -39,8 +40,10 @@ public:
     }
 
     /// Destroys the object if this store owns it. Its destructor may free further objects.
+    /// Inside caller's code the object only leaves its lists, and dies later (`Callout`).
     void Free(T& object) {
         if (!Owns(object)) return;
+        if (Callout::Inside()) return Callout::FreeLater(*this, object);
         const int slot = object.store_slot_;
         objects_.back()->store_slot_ = slot;
         std::swap(objects_[slot], objects_.back());
@@ -49,6 +52,10 @@ public:
     }
 
     void Clear() {
+        if (Callout::Inside()) {
+            for (const std::unique_ptr<T>& object : objects_) Free(*object);
+            return;
+        }
         while (!objects_.empty()) Free(*objects_.back());
     }
 

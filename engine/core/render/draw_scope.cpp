@@ -1,5 +1,6 @@
 #include "engine/core/render/draw_scope.h"
 
+#include "engine/core/base/callout.h"
 #include "engine/core/gl/gl.h"
 #include "engine/core/render/state_cache.h"
 
@@ -36,9 +37,9 @@ const Matrix& DrawScope::View() { return innermost_ ? *innermost_->view_ : kIden
 
 void DrawScope::CallOut(const std::function<void()>& code) {
     if (!code) return;
-    if (!innermost_) return code();
+    if (!innermost_) return Callout::Run(code);
     glLoadMatrixf(View().data());
-    code();
+    Callout::Run(code);
     innermost_->view_ = TakeOver();
 }
 

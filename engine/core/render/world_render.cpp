@@ -1,5 +1,6 @@
 #include "engine/core/render/world_render.h"
 
+#include "engine/core/base/callout.h"
 #include "engine/core/base/flags.h"
 #include "engine/core/gl/gl.h"
 #include "engine/core/render/anti_alias.h"
@@ -50,7 +51,8 @@ void RenderShadows() {
 
 void RenderCameras() {
     Camera::cam_list.Sort(CompareCameraOrder);
-    for (Camera* camera : Camera::cam_list) {
+    // A camera that a callback makes waits for the next render.
+    for (Camera* camera : Camera::cam_list.Snapshot()) {
         Global3D::camera_in_use = camera;
         if (!camera->Hidden()) camera->Render();
     }
@@ -63,7 +65,7 @@ void RenderCameras() {
 void RenderPostEffects() {
     if (PostFX::postfx_list.empty()) return;
     const Ref<Camera> in_use = Global3D::camera_in_use;
-    for (PostFX* chain : PostFX::postfx_list) chain->Render();
+    for (PostFX* chain : PostFX::postfx_list.Snapshot()) chain->Render();
     Global3D::camera_in_use = in_use.get();
 }
 
@@ -87,6 +89,8 @@ void GraphicsInit3D() {
 }
 
 void RenderWorld() {
+    if (Callout::Inside()) return;
+    const Callout::WorldBusy busy;
     DrawAntiAliased(RenderCameras);
     RenderPostEffects();
 }

@@ -8,7 +8,8 @@ class Camera;
 /// context has begun (`gl::BeginContext`).
 void GraphicsInit3D();
 
-/// Draws one frame from every shown camera into the current draw buffer. Swaps nothing.
+/// Draws one frame from every shown camera into the current draw buffer. Swaps nothing. Called
+/// from a callback, does nothing; what callbacks free dies when it ends (`Callout`).
 void RenderWorld();
 
 /// True when `first` is drawn before `second`: the larger `order` goes first.

@@ -1,4 +1,5 @@
 #include "engine/core/action/action.h"
+#include "engine/core/base/callout.h"
 #include "engine/core/collision/collision.h"
 #include "engine/core/physics/constraint.h"
 #include "engine/core/physics/rigid_body.h"
@@ -8,6 +9,8 @@
 namespace lumora::engine {
 
 void Global3D::UpdateWorld(float speed) {
+    if (Callout::Inside()) return;
+    const Callout::WorldBusy busy;
     anim_speed = speed;
     // Special entities that step before everything else.
     ParticleEmitter::UpdateEmitters();

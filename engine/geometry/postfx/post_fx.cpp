@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/base/callout.h"
 #include "engine/core/gl/context.h"
 #include "engine/core/gl/gl.h"
 #include "engine/core/render/full_screen_quad.h"
@@ -303,7 +304,8 @@ void PostFX::DrawPass(int index, const FullScreenQuadScope& quad) {
         glUniform1i(drawn.uniform_location, drawn.uniform_value);
     }
     if (any_input) quad.Draw();
-    if (drawn.callback) drawn.callback();
+    // A copy, which the callback may replace or free with the chain while it runs.
+    if (drawn.callback) Callout::Run(std::function<void()>(drawn.callback));
     if (shader) shader->TurnOff();
     for (const PostFXInput& input : drawn.inputs) {
         glActiveTexture(GL_TEXTURE0 + input.unit);

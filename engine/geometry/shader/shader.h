@@ -92,8 +92,8 @@ public:
     void UseEntity(const std::string& input, Entity* entity, int mode);
     /// Mode 0: the model matrix; 1: the view; 2: the projection; 3: model and view together.
     void UseMatrix(const std::string& input, int mode);
-    /// Calls `on` before and `off` after every draw; either may be empty. They may use GL, but
-    /// must not free the material or what is being drawn.
+    /// Calls `on` before and `off` after every draw; either may be empty. They may use GL, and
+    /// run as a `Callout`, so they may free the material or what is being drawn.
     void ShaderFunction(std::function<void()> on, std::function<void()> off);
 
     /// Switches the material on for one draw. Without geometry no slot is bound. A terrain's

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "engine/core/base/callout.h"
 #include "engine/core/render/brush_layers.h"
 #include "engine/core/render/draw.h"
 #include "engine/core/scene/camera.h"
@@ -208,6 +209,13 @@ std::array<int, 2> CellOf(int axis, int i, int j, int k) {
 
 }  // namespace
 
+float Fluid::Field(float x, float y, float z) const {
+    if (sampled_field_ == BlobFieldFunction || sampled_field_ == FieldArrayFieldFunction) {
+        return sampled_field_(x, y, z);
+    }
+    return Callout::Run(sampled_field_, x, y, z);
+}
+
 void Fluid::ReadLowerFaces(Points& p, float x, float y, float z, float u, int i, int j, int k) {
     const std::array<float, 3> center{x, y, z};
     for (const CachedPoint& point : kCachedPoints) {
@@ -222,8 +230,8 @@ void Fluid::ReadLowerFaces(Points& p, float x, float y, float z, float u, int i,
         }
         const auto [ox, oy, oz] = point.read;
         At(p, point.read) =
-            field_function(x + static_cast<float>(ox - 1) * u, y + static_cast<float>(oy - 1) * u,
-                           z + static_cast<float>(oz - 1) * u);
+            Field(x + static_cast<float>(ox - 1) * u, y + static_cast<float>(oy - 1) * u,
+                  z + static_cast<float>(oz - 1) * u);
     }
 }
 
@@ -324,13 +332,13 @@ void Fluid::Polygonise(float x, float y, float z, float u, const std::array<floa
         p[end(0)][end(1)][end(2)] = c[corner];
     }
     ReadLowerFaces(p, x, y, z, u, i, j, k);
-    p[1][1][1] = field_function(x, y, z);
-    p[2][1][1] = field_function(x + u, y, z);
-    p[1][2][1] = field_function(x, y + u, z);
-    p[2][2][1] = field_function(x + u, y + u, z);
-    p[1][1][2] = field_function(x, y, z + u);
-    p[2][1][2] = field_function(x + u, y, z + u);
-    p[1][2][2] = field_function(x, y + u, z + u);
+    p[1][1][1] = Field(x, y, z);
+    p[2][1][1] = Field(x + u, y, z);
+    p[1][2][1] = Field(x, y + u, z);
+    p[2][2][1] = Field(x + u, y + u, z);
+    p[1][1][2] = Field(x, y, z + u);
+    p[2][1][2] = Field(x + u, y, z + u);
+    p[1][2][2] = Field(x, y + u, z + u);
     RepairCracks(p, x, y, z, u);
     WriteUpperFaces(p, x, y, z, i, j, k);
 
@@ -389,9 +397,9 @@ void Fluid::PolygoniseCell(float x0, float y0, float z0, float x1, float y1, flo
         } else {
             for (const Vector* point : {&p1, &p2, &p3}) {
                 const auto [x, y, z] = *point;
-                const float nx = field_function(x - 1, y, z) - field_function(x + 1, y, z);
-                const float ny = field_function(x, y - 1, z) - field_function(x, y + 1, z);
-                const float nz = field_function(x, y, z + 1) - field_function(x, y, z - 1);
+                const float nx = Field(x - 1, y, z) - Field(x + 1, y, z);
+                const float ny = Field(x, y - 1, z) - Field(x, y + 1, z);
+                const float nz = Field(x, y, z + 1) - Field(x, y, z - 1);
                 surface.vert_norm.insert(surface.vert_norm.end(), {nx, ny, nz});
             }
         }
@@ -402,6 +410,8 @@ void Fluid::PolygoniseCell(float x0, float y0, float z0, float x1, float y1, flo
 void Fluid::Render() {
     Camera* const camera = Global3D::camera_in_use;
     if (!camera || surf_list.empty() || !field_function) return;
+    // The field of this whole render, whatever a caller's function sets while it runs.
+    sampled_field_ = field_function;
     cx_ = camera->EntityX(1);
     cy_ = camera->EntityY(1);
     cz_ = camera->EntityZ(1);

@@ -72,6 +72,10 @@ private:
     };
     using Points = std::array<std::array<std::array<float, 3>, 3>, 3>;  // x, y, z: -, 0, +.
 
+    FieldFunction sampled_field_ = nullptr;
+
+    /// The field that this render began with; a caller's is run as a `Callout`.
+    float Field(float x, float y, float z) const;
     void Polygonise(float x, float y, float z, float u, const std::array<float, 8>& corners);
     void PolygoniseCell(float x0, float y0, float z0, float x1, float y1, float z1,
                         const std::array<float, 8>& corners);

@@ -66,7 +66,8 @@ ParticleEmitter* ParticleEmitter::CreateParticleEmitter(Entity* particle, Entity
 }
 
 void ParticleEmitter::UpdateEmitters() {
-    for (ParticleEmitter* emitter : emitter_list) emitter->Update();
+    // An emitter that a particle function makes steps from the next update on.
+    for (ParticleEmitter* emitter : emitter_list.Snapshot()) emitter->Update();
 }
 
 ParticleEmitter::~ParticleEmitter() { FreeParticles(); }
@@ -267,7 +268,7 @@ ParticleEmitter::Verdict ParticleEmitter::Step(Particle& record, const LivingWal
 
     if (particle_function) {
         const Ref<Entity> watched = this;
-        particle_function(ent, record.life);
+        Callout::Run(particle_function, ent, record.life);
         // Freeing this particle takes it out of the list, and the walk steps back.
         if (!watched || !StandsOn(living, ent)) return Verdict::kDrop;
     }

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/base/callout.h"
 #include "engine/core/base/ref.h"
 #include "engine/core/base/registry.h"
 #include "engine/core/base/store.h"
@@ -92,6 +93,65 @@ TEST(Registry, MayDieWhileItIsWalkedAndBeforeItsItems) {
         list.reset();
     }
     EXPECT_EQ(visits, 1);
+}
+
+TEST(Registry, ASnapshotWalkMeetsOnlyTheEntriesThatWereThereWhenItBegan) {
+    Store<Item> store;
+    Registry<Item> list;
+    for (int key : {1, 2, 3}) list.Append(*store.Make(key));
+
+    std::vector<int> visited;
+    for (Item* item : list.Snapshot()) {
+        visited.push_back(item->key);
+        // Entries added before and after the walk's place; an old one freed, and the present one
+        // put back at the end, which makes it a new entry.
+        list.Insert(0, *store.Make(10));
+        list.Append(*store.Make(20));
+        if (item->key == 1) {
+            store.Free(*list.at(3));
+            list.Remove(*item);
+            list.Append(*item);
+        }
+    }
+    EXPECT_EQ(visited, (std::vector{1, 2}));
+    EXPECT_EQ(list.size(), 6);
+}
+
+TEST(Store, InsideCallersCodeFreesOnlyOnceTheOutermostRenderEnds) {
+    Store<Item> store;
+    Registry<Item> list;
+    Item* const first = store.Make(1);
+    Item* const second = store.Make(2);
+    for (Item* item : {first, second}) list.Append(*item);
+    const Ref<Item> first_ref = first, second_ref = second;
+    {
+        const Callout::WorldBusy render;
+        Callout::Run([&] {
+            store.Free(*first);
+            store.Free(*first);
+            // Still there for the code that asked, but out of every list.
+            EXPECT_EQ(first->key, 1);
+            EXPECT_FALSE(list.Contains(*first));
+            Callout::Run([&] { store.Clear(); });
+        });
+        EXPECT_EQ(first_ref.get(), first);
+        EXPECT_EQ(store.size(), 2);
+        EXPECT_TRUE(list.empty());
+        // The engine's own frees, between callbacks, happen at once.
+        store.Free(*second);
+        EXPECT_EQ(second_ref.get(), nullptr);
+    }
+    EXPECT_EQ(first_ref.get(), nullptr);
+    EXPECT_EQ(store.size(), 0);
+
+    // Without a render, when the code returns.
+    Item* const third = store.Make(3);
+    const Ref<Item> third_ref = third;
+    Callout::Run([&] {
+        store.Free(*third);
+        EXPECT_EQ(third_ref.get(), third);
+    });
+    EXPECT_EQ(third_ref.get(), nullptr);
 }
 
 TEST(Ref, TurnsNullWithItsTargetAndIgnoresCopiesOfIt) {

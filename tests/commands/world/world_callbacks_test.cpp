@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/base/ref.h"
+#include "engine/core/scene/entity.h"
+#include "tests/commands/command_test.h"
+#include "tests/engine/engine_reset.h"
+
+namespace lumora::test {
+namespace {
+
+// Every callback that the engine runs during `RenderWorld` or `UpdateWorld`, made to do one deed
+// to the world at each call: the engine must neither follow a freed object nor keep going.
+
+enum class Deed {
+    kNothing,
+    kFreeOwner,  ///< What the callback is for: drawn, stepped, or the post effect's camera.
+    kFreeOther,  ///< The other of the two, which has a callback of its own.
+    kFreeOwn,    ///< The shader that the callback runs with; for particles, the particle.
+    kClearWorld,
+    kMakeCamera,    ///< Which the render must not take in.
+    kMakeAnother,   ///< Of its kind, with the same callback, which must not run until later.
+    kDropFunction,  ///< Replaces the callback with null while it runs.
+    kRenderAgain,   ///< From inside: does nothing.
+};
+
+/// The world that one kind of callback acts on: two of a kind, each with a callback of its own.
+struct Scene {
+    Deed deed = Deed::kNothing;
+    int calls = 0;
+    /// What is drawn or stepped, or the post effect's camera.
+    std::array<std::shared_ptr<TEntity>, 2> entity;
+    std::array<std::shared_ptr<TShader>, 2> shader;
+    engine::Entity* particle = nullptr;  ///< The one being stepped.
+    std::function<void(int)> make_another, drop_function;
+    /// What the deeds freed, which must be gone once the render or update returns.
+    std::vector<engine::Ref<engine::Object>> freed;
+    std::vector<std::shared_ptr<TEntity>> freed_wrappers;
+};
+
+Scene* scene = nullptr;
+
+/// Past this many calls a callback does nothing more, so that a walk that would go on for ever
+/// stops, with more calls than the world without deeds gives.
+constexpr int kMostDeeds = 64;
+
+void Free(const std::shared_ptr<TEntity>& entity) {
+    if (entity->instance) scene->freed.emplace_back(entity->instance);
+    scene->freed_wrappers.push_back(entity);
+    FreeEntity(entity);
+    // The same callback goes on using it.
+    PositionEntity(entity, 1, 2, 3);
+    EXPECT_EQ(CountChildren(entity), 0);
+    FreeEntity(entity);
+}
+
+/// The deed of the callback of `entity[mine]`.
+void DoDeed(int mine) {
+    if (++scene->calls > kMostDeeds) return;
+    switch (scene->deed) {
+        case Deed::kNothing: break;
+        case Deed::kFreeOwner: Free(scene->entity[mine]); break;
+        case Deed::kFreeOther: Free(scene->entity[1 - mine]); break;
+        case Deed::kFreeOwn:
+            if (scene->particle) {
+                scene->freed.emplace_back(scene->particle);
+                scene->particle->FreeEntity();
+            } else if (const auto& shader = scene->shader[mine]) {
+                if (shader->instance) scene->freed.emplace_back(shader->instance);
+                FreeShader(shader);
+                FreeShader(shader);
+            }
+            break;
+        case Deed::kClearWorld:
+            for (engine::Entity* entity : engine::Entity::entity_list) {
+                scene->freed.emplace_back(entity);
+            }
+            ClearWorld();
+            break;
+        case Deed::kMakeCamera: CreateCamera(); break;
+        case Deed::kMakeAnother: scene->make_another(mine); break;
+        case Deed::kDropFunction: scene->drop_function(mine); break;
+        case Deed::kRenderAgain:
+            RenderWorld();
+            UpdateWorld();
+            break;
+    }
+}
+
+/// Holds memory of its own, which it reads after the deed: a callback destroyed while it runs
+/// shows under the address sanitizer.
+std::function<void()> Callback(int mine) {
+    return [mine, held = std::make_shared<std::string>("held")] {
+        DoDeed(mine);
+        EXPECT_EQ(*held, "held");
+    };
+}
+
+template <int kMine>
+float Field(float x, float y, float z) {
+    DoDeed(kMine);
+    return 2 - (x * x + y * y + (z - 5) * (z - 5));
+}
+
+template <int kMine>
+int Step(engine::Entity* particle, int /*life*/) {
+    scene->particle = particle;
+    DoDeed(kMine);
+    scene->particle = nullptr;
+    return 0;
+}
+
+// ---- The kinds of callback ----
+
+void ShadedCubes(Scene& s, bool before) {
+    for (const int mine : {0, 1}) {
+        s.shader[mine] = CreateShaderMaterial("called");
+        ShaderFunction(s.shader[mine], before ? Callback(mine) : nullptr,
+                       before ? nullptr : Callback(mine));
+        s.entity[mine] = CreateCube();
+        PositionEntity(s.entity[mine], 0, 0, 5);
+        ShadeEntity(s.entity[mine], s.shader[mine]);
+    }
+    s.make_another = [&s](int mine) { CopyEntity(s.entity[mine]); };
+    s.drop_function = [&s](int mine) { ShaderFunction(s.shader[mine], nullptr, nullptr); };
+}
+
+constexpr TFluid::FieldFunction kFields[] = {Field<0>, Field<1>};
+
+void Fluids(Scene& s) {
+    const auto fluid = [](int mine) {
+        const auto made = CreateFluid();
+        FluidFunction(made, kFields[mine]);
+        return made;
+    };
+    for (const int mine : {0, 1}) {
+        s.entity[mine] = fluid(mine);
+        s.shader[mine] = CreateShaderMaterial("fluid");
+        ShadeEntity(s.entity[mine], s.shader[mine]);
+    }
+    s.make_another = fluid;
+    s.drop_function = [&s](int mine) {
+        FluidFunction(std::dynamic_pointer_cast<TFluid>(s.entity[mine]), nullptr);
+    };
+}
+
+constexpr TParticleEmitter::ParticleFunction kSteps[] = {Step<0>, Step<1>};
+
+void Emitters(Scene& s) {
+    const auto sprite = CreateSprite();
+    HideEntity(sprite);
+    for (const int mine : {0, 1}) {
+        const auto emitter = CreateParticleEmitter(sprite);
+        EmitterRate(emitter, 2);  // One at every update.
+        EmitterParticleLife(emitter, 0, 20);
+        EmitterParticleFunction(emitter, kSteps[mine]);
+        s.entity[mine] = emitter;
+    }
+    s.make_another = [&s](int mine) { CopyEntity(s.entity[mine]); };
+    s.drop_function = [&s](int mine) {
+        EmitterParticleFunction(std::dynamic_pointer_cast<TParticleEmitter>(s.entity[mine]),
+                                nullptr);
+    };
+}
+
+std::shared_ptr<TPostFX> PostEffect(Handle<TCamera> seen, Handle<TShader> shader, int mine) {
+    const auto postfx = CreatePostFX(seen);
+    AddRenderTarget(postfx, 0, 1);
+    PostFXBuffer(postfx, 0, 0, 1);
+    PostFXShader(postfx, 0, shader);
+    PostFXFunction(postfx, 0, Callback(mine));
+    return postfx;
+}
+
+void PostEffects(Scene& s) {
+    std::array<std::shared_ptr<TPostFX>, 2> postfx;
+    for (const int mine : {0, 1}) {
+        const auto seen = CreateCamera();
+        s.entity[mine] = seen;
+        s.shader[mine] = CreateShaderMaterial("pass");
+        postfx[mine] = PostEffect(seen, s.shader[mine], mine);
+    }
+    s.make_another = [&s](int mine) {
+        PostEffect(std::dynamic_pointer_cast<TCamera>(s.entity[mine]), s.shader[mine], mine);
+    };
+    s.drop_function = [postfx](int mine) { PostFXFunction(postfx[mine], 0, nullptr); };
+}
+
+struct Kind {
+    const char* name;
+    void (*build)(Scene&);
+    bool updates;  ///< Called from `UpdateWorld`, else from `RenderWorld`.
+};
+
+const Kind kKinds[] = {
+    {"ShaderBefore", [](Scene& s) { ShadedCubes(s, true); }, false},
+    {"ShaderAfter", [](Scene& s) { ShadedCubes(s, false); }, false},
+    {"FluidField", Fluids, false},
+    {"Particle", Emitters, true},
+    {"PostEffect", PostEffects, false},
+};
+
+const Deed kDeeds[] = {Deed::kFreeOwner,    Deed::kFreeOther,  Deed::kFreeOwn,
+                       Deed::kClearWorld,   Deed::kMakeCamera, Deed::kMakeAnother,
+                       Deed::kDropFunction, Deed::kRenderAgain};
+
+const char* const kDeedNames[] = {"Nothing",     "FreeOwner",    "FreeOther",
+                                  "FreeOwn",     "ClearWorld",   "MakeCamera",
+                                  "MakeAnother", "DropFunction", "RenderAgain"};
+
+void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
+void PrintTo(Deed deed, std::ostream* out) { *out << kDeedNames[static_cast<int>(deed)]; }
+
+class WorldCallbacks : public CommandTest,
+                       public testing::WithParamInterface<std::tuple<Kind, Deed>> {
+protected:
+    ~WorldCallbacks() override { scene = nullptr; }
+
+    /// Builds the kind's world, lets its callbacks do the deed through one render or update,
+    /// and gives the number of calls.
+    int Run(Scene& s, Deed deed) {
+        scene = &s;
+        std::get<Kind>(GetParam()).build(s);
+        s.deed = deed;
+        if (std::get<Kind>(GetParam()).updates) {
+            UpdateWorld();
+        } else {
+            RenderWorld();
+        }
+        return s.calls;
+    }
+};
+
+TEST_P(WorldCallbacks, MayChangeTheWorldWhileTheEngineWalksIt) {
+    Scene plain;
+    const int calls_without_deeds = Run(plain, Deed::kNothing);
+    ASSERT_GT(calls_without_deeds, 0);
+    ClearWorld();
+    FreeEverything();
+    camera = CreateCamera();
+
+    Scene changing;
+    const int calls = Run(changing, std::get<Deed>(GetParam()));
+    EXPECT_GT(calls, 0);
+    EXPECT_LE(calls, calls_without_deeds) << "a walk took in what a callback made";
+    for (const engine::Ref<engine::Object>& freed : changing.freed) EXPECT_EQ(freed.get(), nullptr);
+    for (const auto& wrapper : changing.freed_wrappers) EXPECT_EQ(wrapper->instance, nullptr);
+
+    // What is left draws and steps as ever.
+    changing.deed = Deed::kNothing;
+    RenderWorld();
+    UpdateWorld();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCallbackAndDeed, WorldCallbacks,
+                         testing::Combine(testing::ValuesIn(kKinds), testing::ValuesIn(kDeeds)),
+                         [](const testing::TestParamInfo<std::tuple<Kind, Deed>>& info) {
+                             return testing::PrintToString(std::get<Kind>(info.param)) +
+                                    testing::PrintToString(std::get<Deed>(info.param));
+                         });
+
+}  // namespace
+}  // namespace lumora::test
