@@ -475,10 +475,11 @@ void BrushColor(Handle<TBrush> brush, float red, float green, float blue);
 /// All four run from 0 to 1.
 void BrushGLColor(Handle<TBrush> brush, float red, float green, float blue, float alpha);
 void BrushAlpha(Handle<TBrush> brush, float alpha);
-void BrushShininess(Handle<TBrush> brush, float shininess);                ///< From 0 to 1.
-void BrushBlend(Handle<TBrush> brush, int blend);                          ///< As `EntityBlend`.
-void BrushGLBlendFunc(Handle<TBrush> brush, int source, int destination);  ///< GL's blend factors.
-void BrushFX(Handle<TBrush> brush, int fx);                                ///< As `EntityFX`.
+void BrushShininess(Handle<TBrush> brush, float shininess);  ///< From 0 to 1.
+void BrushBlend(Handle<TBrush> brush, int blend);            ///< As `EntityBlend`.
+/// GL's blend factors. A pair that GL does not know leaves the brush as it is.
+void BrushGLBlendFunc(Handle<TBrush> brush, int source, int destination);
+void BrushFX(Handle<TBrush> brush, int fx);  ///< As `EntityFX`.
 /// `index` is the layer, from 0 to 7.
 void BrushTexture(Handle<TBrush> brush, Handle<TTexture> texture, int frame = 0, int index = 0);
 std::shared_ptr<TTexture> GetBrushTexture(Handle<TBrush> brush, int index = 0);

@@ -56,10 +56,7 @@ inline void BrushBlendEntry(engine::Brush* brush, int blend) {
 }
 
 inline void BrushGLBlendFuncEntry(engine::Brush* brush, int source, int destination) {
-    if (!brush) return;
-    brush->gl_blend_src = source;
-    brush->gl_blend_dst = destination;
-    brush->BrushBlend(engine::Bits(engine::Blend::kCustom));
+    if (brush) brush->BrushGLBlendFunc(source, destination);
 }
 
 inline void BrushFXEntry(engine::Brush* brush, int fx) {

@@ -1,6 +1,7 @@
 #include "engine/core/scene/brush.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "engine/core/base/color.h"
@@ -77,6 +78,34 @@ void Brush::BrushTexture(Texture& texture, int frame, int index) {
 
 Texture* Brush::GetBrushTexture(int index) const {
     return IsSlot(index) ? tex[index].get() : nullptr;
+}
+
+namespace {
+
+/// The factors that `glBlendFunc` takes for both sides.
+constexpr std::array kBlendFactors = {
+    GL_ZERO,           GL_ONE,
+    GL_SRC_COLOR,      GL_ONE_MINUS_SRC_COLOR,
+    GL_DST_COLOR,      GL_ONE_MINUS_DST_COLOR,
+    GL_SRC_ALPHA,      GL_ONE_MINUS_SRC_ALPHA,
+    GL_DST_ALPHA,      GL_ONE_MINUS_DST_ALPHA,
+    GL_CONSTANT_COLOR, GL_ONE_MINUS_CONSTANT_COLOR,
+    GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA,
+};
+
+bool IsBlendFactor(int factor) {
+    return std::find(kBlendFactors.begin(), kBlendFactors.end(), factor) != kBlendFactors.end();
+}
+
+}  // namespace
+
+void Brush::BrushGLBlendFunc(int source, int destination) {
+    const bool known =
+        (IsBlendFactor(source) || source == GL_SRC_ALPHA_SATURATE) && IsBlendFactor(destination);
+    if (!known) return;
+    gl_blend_src = source;
+    gl_blend_dst = destination;
+    BrushBlend(Bits(Blend::kCustom));
 }
 
 void Brush::AssignKeepingBlendFactors(const Brush& other) {

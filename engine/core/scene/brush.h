@@ -63,6 +63,8 @@ public:
     void BrushAlpha(float value) { alpha = value; }
     void BrushShininess(float value) { shine = value; }
     void BrushBlend(int mode) { blend = mode; }
+    /// Blends by GL's factors from now on. Leaves the brush as it is unless GL knows both.
+    void BrushGLBlendFunc(int source, int destination);
     void BrushFX(int flags) { fx = flags; }
     /// `frame` is clamped to the frames that the texture has.
     void BrushTexture(Texture& texture, int frame = 0, int index = 0);

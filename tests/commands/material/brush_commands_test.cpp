@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "engine/core/scene/brush.h"
 #include "tests/commands/command_test.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/texture_images.h"
@@ -20,6 +23,24 @@ TEST_F(BrushCommandTest, SettingsAndFieldsReachThePicture) {
     BrushGLBlendFunc(brush, GL_SRC_ALPHA, GL_ONE);
     PaintMesh(quad, brush);
     EXPECT_THAT(RenderMiddle(), IsColor(128, 0, 100));
+}
+
+TEST_F(BrushCommandTest, BlendFactorsThatGLDoesNotKnowAreIgnored) {
+    CameraClsColor(camera, 0, 0, 100);
+    const auto quad = CreateQuad();
+    PositionEntity(quad, 0, 0, 2);
+    const auto brush = CreateBrush(255, 0, 0);
+    BrushAlpha(brush, 0.5f);  // Blended, so by the factors.
+    BrushGLBlendFunc(brush, GL_ONE, GL_ONE);
+    for (const auto& [source, destination] :
+         {std::pair{GL_LINE_STRIP, GL_ONE}, {GL_ONE, -1}, {0x7fff, GL_ZERO}, {GL_ONE, GL_ADD}}) {
+        BrushGLBlendFunc(brush, source, destination);
+        EXPECT_EQ(brush->object()->gl_blend_src, GL_ONE);
+        EXPECT_EQ(brush->object()->gl_blend_dst, GL_ONE);
+    }
+    PaintMesh(quad, brush);
+    EXPECT_THAT(RenderMiddle(), IsColor(255, 0, 100));
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
 TEST_F(BrushCommandTest, ALoadedBrushsTextureIsListedAndFreedWithTheOthers) {

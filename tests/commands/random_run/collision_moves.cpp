@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/scene/entity.h"
 #include "tests/commands/random_run/random_run.h"
 
@@ -34,13 +36,25 @@ void ReadImpacts(RandomRun& run) {
     const auto entity = run.Pick();
     run.Keep(EntityCollided(entity, AnyType(run)));
     for (int index = 0; index <= CountCollisions(entity) + 1; ++index) {
-        for (const auto read : {CollisionX, CollisionY, CollisionZ, CollisionNX, CollisionNY,
-                                CollisionNZ, CollisionTime}) {
-            read(entity, index);
-        }
+        const float sum = CollisionX(entity, index) + CollisionY(entity, index) +
+                          CollisionZ(entity, index) + CollisionNX(entity, index) +
+                          CollisionNY(entity, index) + CollisionNZ(entity, index) +
+                          CollisionTime(entity, index);
+        EXPECT_TRUE(index <= CountCollisions(entity) || sum == 0);
         TriangleVertex(CollisionSurface(entity, index), CollisionTriangle(entity, index), 0);
         if (run.OneIn(4)) FreeEntity(CollisionEntity(entity, index));
     }
+}
+
+/// What the last pick found, which a miss leaves as it was but for the entity and the time.
+void ReadPick() {
+    const float time = PickedTime();
+    EXPECT_TRUE(time >= 0 && time <= 1) << time;
+    const float x = PickedX(), y = PickedY(), z = PickedZ();
+    const float normal =
+        PickedNX() * PickedNX() + PickedNY() * PickedNY() + PickedNZ() * PickedNZ();
+    EXPECT_FALSE(std::isnan(x + y + z + normal));
+    EXPECT_TRUE(PickedEntity() || PickedTriangle() >= 0);
 }
 
 void PickSomething(RandomRun& run) {
@@ -52,6 +66,7 @@ void PickSomething(RandomRun& run) {
         default:
             LinePick(EntityX(entity, 1), 50, EntityZ(entity, 1), 0, -100, 0, run.Float(1));
             run.Keep(PickedSurface());
+            ReadPick();
             if (run.OneIn(8)) FreeEntity(PickedEntity());
     }
 }

@@ -45,7 +45,7 @@ void Dress(RandomRun& run) {
         case 5: return EntityTexture(entity, run.Pick<TTexture>(), run.Small(), run.Small());
         case 6: return PaintEntity(entity, run.Pick<TBrush>());
         case 7: return MeshCullRadius(entity, run.Float());
-        case 8: return HideEntity(entity);
+        case 8: return run.OneIn(2) ? HideEntity(entity) : EntityShininess(entity, run.Float(2));
         default: return ShowEntity(entity);
     }
 }
@@ -55,12 +55,24 @@ void Ask(RandomRun& run) {
     NameEntity(other, std::string(static_cast<std::size_t>(run.Int(0, 2)) * 20, 'n'));
     run.Keep(FindChild(entity, EntityName(other)));
     run.Keep(GetChild(entity, run.Small()));
-    run.OneIn(2) ? TFormNormal(1, 2, 3, entity, other) : TFormVector(1, 2, 3, entity, other);
-    const float sum = EntityX(entity, 1) + EntityPitch(entity, 1) + EntityRoll(entity, 1) +
+    run.Keep(GetParent(entity));
+    switch (run.Int(0, 2)) {
+        case 0: TFormNormal(1, 2, 3, entity, other); break;
+        case 1: TFormVector(1, 2, 3, entity, other); break;
+        default:
+            TFormPoint(1, 2, 3, entity, other);
+            // Null is the world on both sides.
+            if (!entity && !other) {
+                EXPECT_EQ(TFormedX() + TFormedY() * 10 + TFormedZ() * 100, 321);
+            }
+    }
+    const float sum = EntityX(entity, 1) + EntityPitch(entity, 1) + EntityYaw(entity) +
+                      EntityRoll(entity, 1) + EntityScaleX(entity) + EntityScaleY(entity, 1) +
                       EntityScaleZ(entity, 1) + DeltaYaw(entity, other) +
-                      EntityDistance(entity, other) +
+                      DeltaPitch(entity, other) + EntityDistance(entity, other) +
                       GetMatElement(entity, run.Small(), run.Small());
     EXPECT_TRUE(Handle<TEntity>(entity) || sum == 0);
+    EXPECT_TRUE(Handle<TEntity>(entity) || EntityClass(entity).empty());
     const float* const matrix = GetEntityMatrix(entity);
     EXPECT_EQ(matrix != nullptr, static_cast<bool>(Handle<TEntity>(entity)));
     if (matrix) {
@@ -72,9 +84,29 @@ void UseFields(RandomRun& run) {
     const auto entity = run.Pick();
     if (!entity) return;
     *entity->px = run.Float();
+    const std::string name(static_cast<std::size_t>(run.Int(0, 2)) * 20, 's');
+    SetString(entity, entity->name, name);
+    EXPECT_EQ(GetString(entity, entity->name), entity->instance ? name : "");
+    const Handle<TBrush> brush = run.Pick<TBrush>();
+    EXPECT_EQ(GetString(entity, brush->name), "");
+    EXPECT_FALSE(PointerString(entity->instance).empty());
     run.Keep(entity->mat);
     run.Keep(entity->brush);
     if (run.OneIn(4)) FreeEntity(entity->parent);
+}
+
+/// Takes an entity out of a list by hand, as a caller may; the mirrors must follow.
+void RemoveFromList(RandomRun& run) {
+    const auto entity = run.Pick();
+    switch (run.Int(0, 3)) {
+        case 0: return EntityListRemove(entity, Handle<TEntity>(entity)->child_list, run.Pick());
+        case 1: return EntityListRemove(entity, TGlobal3D::root_ent->child_list);
+        case 2:
+            // The particle moves hold emitters to stay listed for as long as they live.
+            if (std::dynamic_pointer_cast<TParticleEmitter>(entity)) return;
+            return EntityListRemove(entity, TEntity::entity_list);
+        default: return EntityListRemove(entity, TEntity::animate_list);
+    }
 }
 
 /// As a caller does who meets an entity that the engine made.
@@ -118,6 +150,7 @@ const MoveFamily kEntityMoves(
         {"entity queries", Ask},
         {"entity fields", UseFields},
         {"wrap an entity", WrapAnother},
+        {"EntityListRemove", RemoveFromList, 1},
     },
     Check);
 

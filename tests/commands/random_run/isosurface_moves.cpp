@@ -15,6 +15,24 @@ const std::array<float, std::size_t{5}* 4 * 3> kGrid = [] {
 
 float Wavy(float x, float y, float z) { return x * x - y + z * 0.25f; }
 
+/// The field is sampled thousands of times a render, so it meddles rarely.
+constexpr int kMeddleOneIn = 3000;
+
+float MeddlingField(float x, float y, float z) {
+    RandomRun* const run = RandomRun::Current();
+    if (run && run->OneIn(kMeddleOneIn)) run->Meddle();
+    return Wavy(x, y, z);
+}
+
+TFluid::FieldFunction AnyField(RandomRun& run) {
+    switch (run.Int(0, 3)) {
+        case 0: return Wavy;
+        case 1: return MeddlingField;
+        case 2: return nullptr;
+        default: return engine::Fluid::BlobFieldFunction;
+    }
+}
+
 /// Every fluid is polygonised anew for every camera at every render, which is what the run's
 /// time goes on; a few of them reach every path as well as many would.
 constexpr int kMostFluids = 2;
@@ -50,9 +68,7 @@ void SetFluid(RandomRun& run) {
     const auto fluid = run.Pick<TFluid>();
     switch (run.Int(0, 3)) {
         case 0: FluidThreshold(fluid, run.Float(3)); return;
-        case 1:
-            FluidFunction(fluid, run.OneIn(2) ? Wavy : engine::Fluid::BlobFieldFunction);
-            return;
+        case 1: FluidFunction(fluid, AnyField(run)); return;
         case 2: FluidArray(fluid, kGrid[0], run.Int(0, 5), run.Int(-1, 4), run.Int(0, 3)); return;
         default: EntityFX(fluid, run.Int(0, 31));
     }

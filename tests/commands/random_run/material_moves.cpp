@@ -9,26 +9,12 @@
 #include "engine/geometry/texture/texture.h"
 #include "tests/commands/random_run/random_run.h"
 #include "tests/support/captured_output.h"
-#include "tests/support/dds_files.h"
-#include "tests/support/temp_folder.h"
-#include "tests/support/texture_images.h"
 
 namespace lumora::test {
 namespace {
 
 constexpr int kCube = 128;
 constexpr int kLargestSide = 12;
-
-const std::string& AnyFile(RandomRun& run) {
-    static const TempFolder folder;
-    static const std::array files = {
-        folder.Write("grid.tga", MakeTgaFile(NumberedCells(3, 2, 4))),
-        folder.Write("grid.dds", MakeDdsFile({DdsKind::kDxt1, 12, 8, 2}, CellColor(0))),
-        folder.Write("cube.dds", MakeDdsFile({DdsKind::kBgr, 4, 4, 1, true}, CellColor(1))),
-        folder.Write("damaged.png", "not an image"),
-    };
-    return files[run.Int(0, static_cast<int>(files.size()) - 1)];
-}
 
 int AnyFlags(RandomRun& run) {
     return (run.OneIn(2) ? run.Int(0, kCube - 1) : 0) | (run.OneIn(5) ? kCube : 0);
@@ -38,16 +24,18 @@ std::shared_ptr<Wrapper> LoadSomething(RandomRun& run) {
     LibraryTextures(run.Int(0, 1));
     const auto into = run.OneIn(4) ? run.Pick<TTexture>() : nullptr;
     const int cell = run.OneIn(4) ? run.Small() : 4;
-    switch (run.Int(0, 5)) {
-        case 0: return LoadTexture(AnyFile(run), AnyFlags(run), into);
+    switch (run.Int(0, 6)) {
+        case 0: return LoadTexture(run.AnyImage(), AnyFlags(run), into);
         case 1:
-            return LoadAnimTexture(AnyFile(run), AnyFlags(run), cell, cell, run.Small(),
+            return LoadAnimTexture(run.AnyImage(), AnyFlags(run), cell, cell, run.Small(),
                                    run.Small(), into);
-        case 2: return LoadBrush(AnyFile(run), AnyFlags(run));
+        case 2: return LoadBrush(run.AnyImage(), AnyFlags(run));
         case 3: return CopyTexture(run.Pick<TTexture>());
         case 4:
-            return LoadMaterial(AnyFile(run), AnyFlags(run), cell, cell, run.Small(), run.Small());
-        default: return CreateTexture(run.Small(), run.Small(), run.Int(0, kCube - 1));
+            return LoadMaterial(run.AnyImage(), AnyFlags(run), cell, cell, run.Small(),
+                                run.Small());
+        case 5: return CreateTexture(run.Small(), run.Small(), run.Int(0, kCube - 1));
+        default: return NewTexture();
     }
 }
 
@@ -117,6 +105,11 @@ void SetBrush(RandomRun& run) {
     BrushAlpha(brush, run.Float(2));
     BrushBlend(brush, run.Small());
     BrushFX(brush, run.Int(0, 63));
+    if (run.OneIn(2)) {
+        BrushGLColor(brush, run.Float(1), run.Float(1), run.Float(1), run.Float(1));
+        BrushGLBlendFunc(brush, run.OneIn(4) ? run.Int(-1, 9) : GL_SRC_ALPHA,
+                         run.OneIn(4) ? run.Small() : GL_ONE_MINUS_SRC_ALPHA);
+    }
     BrushTexture(brush, run.Pick<TTexture>(), run.Small(), run.Small());
     run.Keep(GetBrushTexture(brush, run.Small()));
 }

@@ -127,13 +127,16 @@ void Ask(RandomRun& run) {
 
     const auto surface = run.Pick<TSurface>();
     const int vertex = TriangleVertex(surface, run.Small(), run.Small()) + run.Small();
-    float sum = 0;
-    for (const auto read : {VertexX, VertexY, VertexZ, VertexNX, VertexNY, VertexNZ, VertexRed,
-                            VertexGreen, VertexBlue, VertexAlpha}) {
-        sum += read(surface, vertex);
-    }
-    for (const auto read : {VertexU, VertexV, VertexW}) sum += read(surface, vertex, run.Small());
+    const int set = run.Small();
+    const float sum =
+        VertexX(surface, vertex) + VertexY(surface, vertex) + VertexZ(surface, vertex) +
+        VertexNX(surface, vertex) + VertexNY(surface, vertex) + VertexNZ(surface, vertex) +
+        VertexRed(surface, vertex) + VertexGreen(surface, vertex) + VertexBlue(surface, vertex) +
+        VertexAlpha(surface, vertex) + VertexU(surface, vertex, set) +
+        VertexV(surface, vertex, set) + VertexW(surface, vertex, set);
     EXPECT_TRUE(Handle<TSurface>(surface) || sum == 0);
+    const int counts = CountVertices(surface) + CountTriangles(surface);
+    EXPECT_TRUE(Handle<TSurface>(surface) || counts == 0);
 }
 
 void SetSprite(RandomRun& run) {

@@ -48,7 +48,9 @@ void Skin(RandomRun& run) {
     switch (run.Int(0, 5)) {
         case 0:
         case 1: return run.Keep(CreateBone(mesh, run.Parent()));
-        case 2: return run.Keep(NewAnimationKeys(run.Pick<TBone>()));
+        case 2:
+            if (run.OneIn(4)) return run.Keep(NewBone());
+            return run.Keep(NewAnimationKeys(run.Pick<TBone>()));
         case 3: {
             const auto keys = Handle<TBone>(run.Pick<TBone>())->keys;
             keys->AnimationKeysFloatArrayResize(run.Int(2, 13), run.Int(-1, 40));
@@ -78,7 +80,10 @@ void Play(RandomRun& run) {
         case 0:
         case 1: return Animate(entity, run.Small(), AnyTime(run), run.Small(), run.Int(-1, 4));
         case 2: return SetAnimTime(entity, AnyTime(run), run.Small());
-        case 3: AddAnimSeq(entity, run.Int(-5, 30)); return;
+        case 3:
+            // Now and then a length that no memory holds, which must be refused.
+            AddAnimSeq(entity, run.Hostile(30) ? 1 << run.Int(20, 30) : run.Int(-5, 30));
+            return;
         case 4: ExtractAnimSeq(entity, run.Int(-5, 30), run.Int(-5, 30), run.Small()); return;
         case 5: return SetAnimKey(entity, AnyTime(run), run.Small(), run.Small(), run.Small());
         case 6:
@@ -88,6 +93,13 @@ void Play(RandomRun& run) {
             TAnimation::AnimateMesh3(entity);
             return TAnimation::VertexDeform(run.Pick<TMesh>());
     }
+}
+
+void AskAnimation(RandomRun& run) {
+    const auto entity = run.Pick();
+    const float sum = static_cast<float>(Animating(entity) + AnimSeq(entity) + AnimLength(entity)) +
+                      AnimTime(entity);
+    EXPECT_TRUE(Handle<TEntity>(entity) || sum == 0);
 }
 
 void Check(RandomRun& run) {
@@ -105,6 +117,7 @@ const MoveFamily kMotionMoves(
         {"constraint", Hold, 3},
         {"bone", Skin, 6},
         {"animation", Play, 8},
+        {"animation queries", AskAnimation, 2},
         {"UpdateWorld", [](RandomRun& run) { UpdateWorld(run.OneIn(8) ? AnyTime(run) : 1); }, 6},
     },
     Check);

@@ -6,16 +6,27 @@
 #include <initializer_list>
 #include <memory>
 #include <random>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/commands/commands.h"
+#include "tests/support/temp_folder.h"
 
 namespace lumora::test {
 
 /// The dice and the wrappers of one run of random commands.
 class RandomRun {
 public:
-    explicit RandomRun(unsigned seed) : dice_(seed) {}
+    /// Writes the files that loads read.
+    explicit RandomRun(unsigned seed);
+    ~RandomRun();
+    RandomRun(const RandomRun&) = delete;
+    RandomRun& operator=(const RandomRun&) = delete;
+
+    /// The run under way, for callbacks that the engine calls without a context; else null.
+    static RandomRun* Current();
 
     int Int(int low, int high) { return std::uniform_int_distribution(low, high)(dice_); }
     bool OneIn(int times) { return Int(1, times) == 1; }
@@ -25,6 +36,9 @@ public:
     float Float(float limit = 10) {
         return OneIn(12) ? 0 : std::uniform_real_distribution(-limit, limit)(dice_);
     }
+
+    /// Now and then: a value that the engine must refuse, such as a size that no memory holds.
+    bool Hostile(int times) { return OneIn(times); }
 
     /// Puts a result among those that later moves pick from.
     void Keep(std::shared_ptr<Wrapper> wrapper);
@@ -45,13 +59,37 @@ public:
     /// Null half of the time.
     std::shared_ptr<TEntity> Parent() { return OneIn(2) ? nullptr : Pick(); }
 
+    /// What a caller's callback may do in the midst of the engine's work: free a wrapper of the
+    /// run, make an entity, clear the world, or take a callback away.
+    void Meddle();
+
     /// Copies double a subtree, so moves that copy ask first.
     static bool HasRoom();
 
     const std::vector<std::shared_ptr<Wrapper>>& kept() const { return kept_; }
 
+    /// Written at the start of the run: the test models, and damaged copies of them.
+    const std::string& AnyModel() { return Any(models_); }
+    /// Images of every kind that textures load, and damaged copies of them.
+    const std::string& AnyImage() { return Any(images_); }
+    /// A file of the folder, whether or not it exists.
+    std::string PathOf(std::string_view name) const { return folder_.PathOf(name); }
+    /// Writes a file of the folder and gives its path.
+    std::string Write(std::string_view name, std::string_view content) const {
+        return folder_.Write(name, content);
+    }
+
 private:
+    const std::string& Any(const std::vector<std::string>& files) {
+        return files[Int(0, static_cast<int>(files.size()) - 1)];
+    }
+    /// Writes `name` and damaged copies of it; gives their paths.
+    void WriteWithDamagedCopies(const std::string& name, std::span<const std::uint8_t> bytes,
+                                std::vector<std::string>& paths);
+
     std::mt19937 dice_;
+    TempFolder folder_;
+    std::vector<std::string> models_, images_;
     std::vector<std::shared_ptr<Wrapper>> kept_;
 };
 
