@@ -33,6 +33,10 @@ Shader* Shader::CreateShaderMaterial(const std::string& name) {
     return shader;
 }
 
+Shader::~Shader() {
+    if (program) RetireProgram();
+}
+
 void Shader::FreeShader() {
     if (program) {
         RetireProgram();

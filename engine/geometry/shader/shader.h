@@ -46,6 +46,13 @@ public:
     /// Also deletes every stage that the program lists, even one that other programs share.
     void FreeShader();
 
+    Shader() = default;
+    /// A shader freed while the engine draws dies once the drawing ends; only then is its
+    /// program no longer the one that is current.
+    ~Shader() override;
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+
     /// Compile a stage without attaching it. Null on failure; see `FailureLog`.
     ShaderObject* CompileStageFile(const std::string& file, ShaderStage type);
     ShaderObject* CompileStageString(std::string_view source, ShaderStage type);

@@ -167,8 +167,11 @@ void Shader::ProgramOn() const {
     if (!ambient || std::exchange(current_program, own) != own) glUseProgram(own);
 }
 
+/// Also after a callback has broken the link, which leaves the program in use.
 void Shader::ProgramRestore() const {
-    if (IsLinked() && program->program_id.get() != current_program) glUseProgram(current_program);
+    if (program && program->program_id && program->program_id.get() != current_program) {
+        glUseProgram(current_program);
+    }
 }
 
 int Shader::FilledSlots() const {

@@ -18,6 +18,13 @@ std::unique_ptr<ShaderProgram> ShaderProgram::Create(std::string label) {
     return program;
 }
 
+ShaderProgram::~ShaderProgram() {
+    if (!program_id) return;
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    if (static_cast<GLuint>(current) == program_id.get()) glUseProgram(0);
+}
+
 bool ShaderProgram::Link() {
     if (!program_id) return false;
     const GLuint name = program_id.get();

@@ -22,6 +22,13 @@ public:
     /// Null when GL gives no program.
     static std::unique_ptr<ShaderProgram> Create(std::string label);
 
+    ShaderProgram() = default;
+    /// Stops being GL's current program first: GL would keep a program in use alive under its
+    /// old name, and binding that name again once it is gone is an error.
+    ~ShaderProgram() override;
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
     /// On failure, `link_log` has the driver's reason.
     bool Link();
     /// Whether the last link succeeded, in the context that is current now.

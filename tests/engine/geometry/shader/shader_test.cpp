@@ -1,5 +1,6 @@
 #include "engine/geometry/shader/shader.h"
 
+#include <functional>
 #include <string>
 
 #include "tests/engine/core/math/math_matchers.h"
@@ -181,6 +182,31 @@ TEST_F(ShaderTest, AmbientProgramStaysCurrentUntilItIsFreed) {
     ambient->FreeShader();
     EXPECT_EQ(Shader::current_program, 0u);
     EXPECT_THAT(RenderMiddle(), IsColor(10, 20, 30));
+}
+
+TEST_F(ShaderTest, AProgramThatACallbackBreaksOrFreesIsNotLeftInUse) {
+    const auto break_link = [](Shader& shader) {
+        ShaderObject::Attach(
+            shader.program.get(),
+            shader.CompileStageString(Painting("1.0, 1.0, 1.0"), ShaderStage::kFragment),
+            ShaderStage::kFragment);
+        EXPECT_EQ(shader.LinkShader(), 0);
+    };
+    const auto free = [](Shader& shader) { shader.FreeShader(); };
+    for (const auto& deed : {std::function<void(Shader&)>(break_link), std::function(free)}) {
+        Shader* const shader = Shade(Painting("0.0, 1.0, 0.0"));
+        shader->ShaderFunction([&deed, shader] { deed(*shader); }, nullptr);
+        RenderWorld();
+        if (Shader::store.Owns(*shader)) shader->FreeShader();
+
+        // GL would keep a program freed in use alive, and binding its name again fails.
+        GLint current = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+        GLint doomed = GL_FALSE;
+        if (current != 0) glGetProgramiv(static_cast<GLuint>(current), GL_DELETE_STATUS, &doomed);
+        EXPECT_EQ(doomed, GL_FALSE);
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+    }
 }
 
 TEST_F(ShaderTest, FailureLogNamesTheFileAndTheReason) {
