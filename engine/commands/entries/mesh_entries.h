@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/base/callout.h"
 #include "engine/core/gl/context.h"
 #include "engine/geometry/csg/csg.h"
 #include "engine/geometry/mesh/mesh.h"
@@ -147,9 +148,9 @@ inline void MeshAlphaEntry(engine::Mesh* mesh, float alpha) {
 
 inline int AlphaEntry(engine::Mesh* mesh) { return mesh ? mesh->Alpha() : 0; }
 
-/// Draws nothing without a context.
+/// Draws nothing without a context, or from inside a callback, which it would meet again.
 inline void MeshRenderEntry(engine::Mesh* mesh) {
-    if (mesh && engine::gl::HasContext()) mesh->Render();
+    if (mesh && engine::gl::HasContext() && !engine::Callout::Inside()) mesh->Render();
 }
 
 /// Draws nothing without a context.

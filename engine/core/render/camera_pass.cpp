@@ -1,6 +1,7 @@
 // What a camera does to GL: its set-up, and the pass that draws the world.
 #include <cmath>
 
+#include "engine/core/base/callout.h"
 #include "engine/core/base/flags.h"
 #include "engine/core/gl/gl.h"
 #include "engine/core/render/anti_alias.h"
@@ -91,6 +92,8 @@ void Camera::ApplyFog() const {
 }
 
 void Camera::Render() {
+    // A callback would meet itself again, without end.
+    if (Callout::Inside()) return;
     Update();
     Light::UpdateAll();
     const DrawScope scope(DrawScope::Nesting::kFresh);

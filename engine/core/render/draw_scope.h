@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/base/callout.h"
 #include "engine/core/math/matrix.h"
 
 namespace lumora::engine {
@@ -13,6 +14,10 @@ namespace lumora::engine {
 /// It begins trusting nothing, with the model-view matrix that GL holds as its view. It ends with
 /// that matrix loaded and selected, no buffer bound and the normal array enabled; after a material
 /// also with depth writes on, the alpha test off and fog as the camera has it.
+///
+/// The engine holds what it draws across the callbacks of a scope, so the frees that they ask for
+/// wait until the outermost scope (or render, or update) ends, as `Callout` says; drawing that
+/// begins outside `RenderWorld`, such as a render into a texture, is no different.
 class DrawScope {
 public:
     enum class Nesting {
@@ -35,6 +40,7 @@ public:
 private:
     static inline DrawScope* innermost_ = nullptr;
 
+    const Callout::WorldBusy busy_;
     DrawScope* outer_ = innermost_;
     std::optional<Matrix> view_;  ///< None in a scope that has joined another.
 };

@@ -1,3 +1,4 @@
+#include "engine/core/base/callout.h"
 #include "engine/core/gl/gl.h"
 #include "engine/core/scene/camera.h"
 #include "engine/core/world/global3d.h"
@@ -49,7 +50,11 @@ void Texture::FinishRendering() const {
     glGenerateMipmap(Target());
 }
 
+// Neither draws from inside a callback: the drawing would meet the callback again, and would
+// take the framebuffer from the drawing around it.
+
 void Texture::CameraToTex(Camera& camera, Stencil stencil) {
+    if (Callout::Inside()) return;
     Global3D::camera_in_use = &camera;
     const auto target = BindForWriting();
     if (!target || !glGenFramebuffers) return;
@@ -79,6 +84,7 @@ void Texture::CameraToTex(Camera& camera, Stencil stencil) {
 }
 
 void Texture::DepthBufferToTex(Camera* camera) {
+    if (Callout::Inside()) return;
     if (camera) Global3D::camera_in_use = camera;
     if (IsCubeMap() || !BindForWriting()) return;
     if (!camera) {

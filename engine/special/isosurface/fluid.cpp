@@ -408,6 +408,8 @@ void Fluid::PolygoniseCell(float x0, float y0, float z0, float x1, float y1, flo
 }
 
 void Fluid::Render() {
+    // The field function may free this fluid, also when it is drawn by itself.
+    const Callout::WorldBusy busy;
     Camera* const camera = Global3D::camera_in_use;
     if (!camera || surf_list.empty() || !field_function) return;
     // The field of this whole render, whatever a caller's function sets while it runs.

@@ -28,7 +28,7 @@ enum class Deed {
     kMakeCamera,    ///< Which the render must not take in.
     kMakeAnother,   ///< Of its kind, with the same callback, which must not run until later.
     kDropFunction,  ///< Replaces the callback with null while it runs.
-    kRenderAgain,   ///< From inside: does nothing.
+    kRenderAgain,   ///< From inside, in every way there is: does nothing.
 };
 
 /// The world that one kind of callback acts on: two of a kind, each with a callback of its own.
@@ -39,6 +39,8 @@ struct Scene {
     std::array<std::shared_ptr<TEntity>, 2> entity;
     std::array<std::shared_ptr<TShader>, 2> shader;
     engine::Entity* particle = nullptr;  ///< The one being stepped.
+    std::shared_ptr<TCamera> camera;
+    std::shared_ptr<TTexture> texture;  ///< What the camera draws into, for that way of drawing.
     std::function<void(int)> make_another, drop_function;
     /// What the deeds freed, which must be gone once the render or update returns.
     std::vector<engine::Ref<engine::Object>> freed;
@@ -90,6 +92,11 @@ void DoDeed(int mine) {
         case Deed::kRenderAgain:
             RenderWorld();
             UpdateWorld();
+            CameraToTex(scene->texture, scene->camera);
+            if (const auto mesh = std::dynamic_pointer_cast<TMesh>(scene->entity[mine])) {
+                mesh->Render();
+            }
+            scene->camera->Render();
             break;
     }
 }
@@ -206,19 +213,24 @@ void PostEffects(Scene& s) {
     s.drop_function = [postfx](int mine) { PostFXFunction(postfx[mine], 0, nullptr); };
 }
 
+/// What runs the callbacks: the whole world, or one camera or mesh by itself.
+enum class Drive { kRenderWorld, kUpdateWorld, kCameraToTex, kMeshRender };
+
 struct Kind {
     const char* name;
     void (*build)(Scene&);
-    bool updates;  ///< Called from `UpdateWorld`, else from `RenderWorld`.
+    Drive drive;
 };
 
 const Kind kKinds[] = {
-    {"ShaderBefore", [](Scene& s) { ShadedCubes(s, true); }, false},
-    {"ShaderAfter", [](Scene& s) { ShadedCubes(s, false); }, false},
-    {"TerrainShader", ShadedTerrains, false},
-    {"FluidField", Fluids, false},
-    {"Particle", Emitters, true},
-    {"PostEffect", PostEffects, false},
+    {"ShaderBefore", [](Scene& s) { ShadedCubes(s, true); }, Drive::kRenderWorld},
+    {"ShaderAfter", [](Scene& s) { ShadedCubes(s, false); }, Drive::kRenderWorld},
+    {"ShaderIntoTexture", [](Scene& s) { ShadedCubes(s, true); }, Drive::kCameraToTex},
+    {"TerrainShader", ShadedTerrains, Drive::kRenderWorld},
+    {"FluidField", Fluids, Drive::kRenderWorld},
+    {"FluidFieldAlone", Fluids, Drive::kMeshRender},
+    {"Particle", Emitters, Drive::kUpdateWorld},
+    {"PostEffect", PostEffects, Drive::kRenderWorld},
 };
 
 const Deed kDeeds[] = {Deed::kFreeOwner,    Deed::kFreeOther,  Deed::kFreeOwn,
@@ -241,12 +253,20 @@ protected:
     /// and gives the number of calls.
     int Run(Scene& s, Deed deed) {
         scene = &s;
+        s.camera = camera;
+        s.texture = CreateTexture(32, 32);
         std::get<Kind>(GetParam()).build(s);
+        const Drive drive = std::get<Kind>(GetParam()).drive;
+        if (drive == Drive::kMeshRender) {
+            RenderWorld();  // Which leaves a camera in use, for the mesh to draw from.
+            s.calls = 0;
+        }
         s.deed = deed;
-        if (std::get<Kind>(GetParam()).updates) {
-            UpdateWorld();
-        } else {
-            RenderWorld();
+        switch (drive) {
+            case Drive::kRenderWorld: RenderWorld(); break;
+            case Drive::kUpdateWorld: UpdateWorld(); break;
+            case Drive::kCameraToTex: CameraToTex(s.texture, camera); break;
+            case Drive::kMeshRender: std::dynamic_pointer_cast<TMesh>(s.entity[0])->Render(); break;
         }
         return s.calls;
     }
