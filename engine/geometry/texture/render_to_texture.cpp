@@ -51,10 +51,13 @@ void Texture::FinishRendering() const {
 }
 
 // Neither draws from inside a callback: the drawing would meet the callback again, and would
-// take the framebuffer from the drawing around it.
+// take the framebuffer from the drawing around it. Nor into a texture without pixels, which no
+// framebuffer can hold.
+
+bool Texture::CanRenderInto() const { return !Callout::Inside() && width > 0 && height > 0; }
 
 void Texture::CameraToTex(Camera& camera, Stencil stencil) {
-    if (Callout::Inside()) return;
+    if (!CanRenderInto()) return;
     Global3D::camera_in_use = &camera;
     const auto target = BindForWriting();
     if (!target || !glGenFramebuffers) return;
@@ -84,7 +87,7 @@ void Texture::CameraToTex(Camera& camera, Stencil stencil) {
 }
 
 void Texture::DepthBufferToTex(Camera* camera) {
-    if (Callout::Inside()) return;
+    if (!CanRenderInto()) return;
     if (camera) Global3D::camera_in_use = camera;
     if (IsCubeMap() || !BindForWriting()) return;
     if (!camera) {

@@ -189,6 +189,7 @@ private:
     void BindFramebuffer();
     /// Goes back to the window and builds the mip levels of what was rendered.
     void FinishRendering() const;
+    bool CanRenderInto() const;
 
     TextureCut cut_;
     unsigned load_context_ = 0;  ///< A texture is not reused after its GL context has ended.
