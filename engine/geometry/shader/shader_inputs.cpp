@@ -192,7 +192,9 @@ UniformBinding Shader::FloatBinding(const std::string& input,
     const auto active = program->input_kinds.find(input);
     if (active == program->input_kinds.end()) return binding;
     if (active->second == InputKind::kUniform) {
-        binding.location = UniformLocation(input);
+        if (program->UniformTakes(input, false, binding.components)) {
+            binding.location = UniformLocation(input);
+        }
     } else {
         binding.kind = Kind::kFloatAttribute;
         binding.location = glGetAttribLocation(program->program_id.get(), input.c_str());
@@ -202,10 +204,11 @@ UniformBinding Shader::FloatBinding(const std::string& input,
 
 UniformBinding Shader::IntegerBinding(const std::string& input,
                                       std::initializer_list<const int*> values) const {
-    UniformBinding binding{.kind = Kind::kIntegers,
-                           .location = UniformLocation(input),
-                           .components = static_cast<int>(values.size())};
+    UniformBinding binding{.kind = Kind::kIntegers, .components = static_cast<int>(values.size())};
     std::copy(values.begin(), values.end(), binding.integers.begin());
+    if (IsLinked() && program->UniformTakes(input, true, binding.components)) {
+        binding.location = UniformLocation(input);
+    }
     return binding;
 }
 

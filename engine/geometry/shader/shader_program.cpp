@@ -1,5 +1,6 @@
 #include "engine/geometry/shader/shader_program.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,7 @@ bool ShaderProgram::Link() {
 
 void ShaderProgram::ReadActiveInputs() {
     input_kinds.clear();
+    uniform_types_.clear();
     if (!IsLinked()) return;
     const auto read = [this](InputKind kind, GLenum count_query, GLenum length_query,
                              PFNGLGETACTIVEUNIFORMPROC get_input) {
@@ -52,11 +54,55 @@ void ShaderProgram::ReadActiveInputs() {
             GLenum type = 0;
             get_input(program_id.get(), index, longest, nullptr, &size, &type, name.data());
             input_kinds[name.data()] = kind;
+            if (kind == InputKind::kUniform) uniform_types_[name.data()] = type;
         }
     };
     read(InputKind::kUniform, GL_ACTIVE_UNIFORMS, GL_ACTIVE_UNIFORM_MAX_LENGTH, glGetActiveUniform);
     read(InputKind::kAttribute, GL_ACTIVE_ATTRIBUTES, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH,
          glGetActiveAttrib);
+}
+
+namespace {
+
+struct UniformShape {
+    enum Values { kFloats, kIntegers, kEither } values;
+    int count;
+};
+
+std::optional<UniformShape> ShapeOf(GLenum type) {
+    switch (type) {
+        case GL_FLOAT: return UniformShape{UniformShape::kFloats, 1};
+        case GL_FLOAT_VEC2: return UniformShape{UniformShape::kFloats, 2};
+        case GL_FLOAT_VEC3: return UniformShape{UniformShape::kFloats, 3};
+        case GL_FLOAT_VEC4: return UniformShape{UniformShape::kFloats, 4};
+        case GL_INT: return UniformShape{UniformShape::kIntegers, 1};
+        case GL_INT_VEC2: return UniformShape{UniformShape::kIntegers, 2};
+        case GL_INT_VEC3: return UniformShape{UniformShape::kIntegers, 3};
+        case GL_INT_VEC4: return UniformShape{UniformShape::kIntegers, 4};
+        case GL_BOOL: return UniformShape{UniformShape::kEither, 1};
+        case GL_BOOL_VEC2: return UniformShape{UniformShape::kEither, 2};
+        case GL_BOOL_VEC3: return UniformShape{UniformShape::kEither, 3};
+        case GL_BOOL_VEC4: return UniformShape{UniformShape::kEither, 4};
+        case GL_SAMPLER_1D:
+        case GL_SAMPLER_2D:
+        case GL_SAMPLER_3D:
+        case GL_SAMPLER_CUBE:
+        case GL_SAMPLER_1D_SHADOW:
+        case GL_SAMPLER_2D_SHADOW: return UniformShape{UniformShape::kIntegers, 1};
+        default: return std::nullopt;  // Matrices, which take neither.
+    }
+}
+
+}  // namespace
+
+bool ShaderProgram::UniformTakes(const std::string& name, bool integers, int count) const {
+    auto found = uniform_types_.find(name);
+    if (found == uniform_types_.end()) found = uniform_types_.find(name + "[0]");
+    if (found == uniform_types_.end()) return true;
+    const std::optional<UniformShape> shape = ShapeOf(found->second);
+    if (!shape || shape->count != count) return false;
+    return shape->values == UniformShape::kEither ||
+           (shape->values == UniformShape::kIntegers) == integers;
 }
 
 Registry<ShaderObject>& ShaderProgram::StagesOf(ShaderStage type) {

@@ -43,10 +43,14 @@ public:
     Registry<ShaderObject> vert_list, frag_list, geom_list;
     /// The active inputs, under the names that GL reports. Empty unless linked.
     std::map<std::string, InputKind, std::less<>> input_kinds;
+    /// Whether the active uniform `name` takes `count` values, integers or floats: GL refuses a
+    /// call of the wrong kind or width. True for a name that GL does not report.
+    bool UniformTakes(const std::string& name, bool integers, int count) const;
     std::string link_log;
 
 private:
     bool linked_ = false;
+    std::map<std::string, unsigned, std::less<>> uniform_types_;
 };
 
 }  // namespace lumora::engine

@@ -59,6 +59,25 @@ TEST_F(ShaderTest, SetValuesStayAndBoundVariablesAreReadAtEveryDraw) {
     EXPECT_THAT(RenderMiddle(), IsColor(47, 150, 160));
 }
 
+TEST_F(ShaderTest, ValuesOfAKindOrWidthThatAUniformDoesNotTakeAreIgnored) {
+    Shader* shader = Shade(Painting("vec3(level, float(count), pair.y) / 255.0",
+                                    "uniform float level; uniform int count; uniform vec2 pair;"));
+    float x = 1;
+    int whole = 1;
+    shader->SetFloat("level", 10);
+    shader->SetInteger("count", 20);
+    shader->SetFloat2("pair", 0, 30);
+    shader->SetInteger("level", 1);
+    shader->SetFloat("count", 1);
+    shader->SetFloat3("pair", 1, 1, 1);
+    shader->SetInteger2("pair", 1, 1);
+    shader->UseInteger("level", &whole);
+    shader->UseFloat2("count", &x, &x);
+    shader->UseFloat("pair", &x);
+    EXPECT_THAT(RenderMiddle(), IsColor(10, 20, 30));
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
 TEST_F(ShaderTest, MatrixBindings) {
     camera->PositionEntity(1, 0, 0);
     camera->RotateEntity(0, 10, 5);
