@@ -207,6 +207,8 @@ void PostFX::PostFXShaderPass(int index, const std::string& input, int value) {
     PostFXPass& shaded = pass[index];
     const Shader* const shader = shaded.shader;
     if (!shader || !shader->program || !shader->program->IsLinked()) return;
+    // GL refuses an integer for a uniform that takes something else.
+    if (!shader->program->UniformTakes(input, true, 1)) return;
     shaded.uniform_program = shader->program->program_id.get();
     shaded.uniform_location = glGetUniformLocation(shaded.uniform_program, input.c_str());
     shaded.uniform_value = value;

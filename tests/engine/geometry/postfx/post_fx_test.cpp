@@ -65,12 +65,14 @@ TEST_F(PostFXTest, AChainOfTwoPassesGivesTheColoursWorkedOutByHand) {
     chain->PostFXBuffer(0, 0, 1, 0);
     // Pass 1 adds that, times a number it is given, to a quarter of the scene.
     Shader* sum = PassShader(
-        "uniform sampler2D negative, scene; uniform int times; void main() {"
-        " vec2 at = gl_TexCoord[0].st; gl_FragColor = vec4(texture2D(negative, at).rgb *"
-        " float(times) + texture2D(scene, at).rgb * 0.25, 1.0); }");
+        "uniform sampler2D negative, scene; uniform int times; uniform float weight;"
+        " void main() { vec2 at = gl_TexCoord[0].st; gl_FragColor = vec4(texture2D(negative,"
+        " at).rgb * float(times) * weight + texture2D(scene, at).rgb * 0.25, 1.0); }");
     sum->SetInteger("scene", 1);
+    sum->SetFloat("weight", 1);
     chain->PostFXShader(1, sum);
     chain->PostFXShaderPass(1, "times", 2);
+    chain->PostFXShaderPass(1, "weight", 5);  // Not an integer: changes nothing.
     chain->PostFXBuffer(1, 1, 1, 0);
     chain->PostFXBuffer(1, 0, 1, 1);
 
