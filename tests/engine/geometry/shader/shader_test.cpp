@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/base/ref.h"
 #include "tests/engine/core/math/math_matchers.h"
 #include "tests/engine/scene_test.h"
 #include "tests/support/temp_folder.h"
@@ -215,8 +216,9 @@ TEST_F(ShaderTest, AProgramThatACallbackBreaksOrFreesIsNotLeftInUse) {
     for (const auto& deed : {std::function<void(Shader&)>(break_link), std::function(free)}) {
         Shader* const shader = Shade(Painting("0.0, 1.0, 0.0"));
         shader->ShaderFunction([&deed, shader] { deed(*shader); }, nullptr);
+        const Ref<Shader> alive = shader;
         RenderWorld();
-        if (Shader::store.Owns(*shader)) shader->FreeShader();
+        if (alive) alive->FreeShader();
 
         // GL would keep a program freed in use alive, and binding its name again fails.
         GLint current = 0;
