@@ -111,11 +111,13 @@ using platform::Key, platform::KeyDown, platform::KeyHit, platform::kKeyEscape;
 
 // ---- The world ----
 
-// A callback that the engine runs during `UpdateWorld` or `RenderWorld` (particle, shader, post
-// effect and fluid functions) may call any command. What it frees leaves every list at once and
-// dies when the update or render returns, so commands on it within the callback still find it;
-// cameras, entities and effects that it makes take part from the next update or render. Both
-// commands do nothing when a callback calls them.
+// A callback that the engine runs during `UpdateWorld`, `RenderWorld` or any other drawing
+// (`CameraToTex`, `TMesh::Render` ...: particle, shader, post effect and fluid functions) may call
+// any command. What it frees leaves every list at once and dies when the update or drawing
+// returns, so commands on it within the callback still find it; cameras, entities and effects
+// that it makes take part from the next update or render. `UpdateWorld`, `RenderWorld`,
+// `CameraToTex`, `DepthBufferToTex` and the `Render` of a camera or a mesh do nothing when a
+// callback calls them.
 
 /// One step of time: actions, animation at that relative speed, physics, then collisions.
 void UpdateWorld(float anim_speed = 1);
