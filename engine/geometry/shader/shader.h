@@ -122,6 +122,10 @@ private:
     /// Stops the program from being the one that is current between draws.
     void RetireProgram() const;
     void ProgramOn() const;
+    /// Makes the program current again after caller's code, which may have left any in use: its
+    /// own frees, another material's uploads or GL calls of its own. A program freed meanwhile
+    /// stays current until the shader dies, which is when the drawing ends.
+    void ProgramBack() const;
     void ProgramRestore() const;
     int FilledSlots() const;
 

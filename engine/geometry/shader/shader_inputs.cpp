@@ -143,7 +143,9 @@ void Shader::TurnOn(const Matrix& model, const GeometryView* geometry, const Ter
     ProgramOn();
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         if (IsLinked()) bindings[i].Upload(model, geometry, terrain);
+        if (!bindings[i].on) continue;
         DrawScope::CallOut(bindings[i].on);
+        ProgramBack();
     }
     if (!geometry) return;
     for (int slot = 0, count = FilledSlots(); slot < count; ++slot) {
@@ -165,6 +167,13 @@ void Shader::ProgramOn() const {
     const unsigned own = program->program_id.get();
     const bool ambient = this == Global3D::ambient_shader;
     if (!ambient || std::exchange(current_program, own) != own) glUseProgram(own);
+}
+
+void Shader::ProgramBack() const {
+    if (!IsLinked()) return;
+    const unsigned own = program->program_id.get();
+    if (this == Global3D::ambient_shader) current_program = own;
+    glUseProgram(own);
 }
 
 /// Also after a callback has broken the link, which leaves the program in use.

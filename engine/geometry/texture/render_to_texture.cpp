@@ -52,12 +52,15 @@ void Texture::FinishRendering() const {
 
 // Neither draws from inside a callback: the drawing would meet the callback again, and would
 // take the framebuffer from the drawing around it. Nor into a texture without pixels, which no
-// framebuffer can hold.
+// framebuffer can hold. Each holds the frees that the scene's callbacks ask for until it is done
+// with the texture and the camera, which may be among them: the camera's own render would carry
+// them out before the texture had its mip levels, which would then be built on a deleted name.
 
 bool Texture::CanRenderInto() const { return !Callout::Inside() && width > 0 && height > 0; }
 
 void Texture::CameraToTex(Camera& camera, Stencil stencil) {
     if (!CanRenderInto()) return;
+    const Callout::WorldBusy busy;
     Global3D::camera_in_use = &camera;
     const auto target = BindForWriting();
     if (!target || !glGenFramebuffers) return;
@@ -88,6 +91,7 @@ void Texture::CameraToTex(Camera& camera, Stencil stencil) {
 
 void Texture::DepthBufferToTex(Camera* camera) {
     if (!CanRenderInto()) return;
+    const Callout::WorldBusy busy;
     if (camera) Global3D::camera_in_use = camera;
     if (IsCubeMap() || !BindForWriting()) return;
     if (!camera) {

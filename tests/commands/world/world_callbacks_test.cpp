@@ -29,6 +29,7 @@ enum class Deed {
     kMakeAnother,   ///< Of its kind, with the same callback, which must not run until later.
     kDropFunction,  ///< Replaces the callback with null while it runs.
     kRenderAgain,   ///< From inside, in every way there is: does nothing.
+    kFreeTarget,    ///< The texture being drawn into, and the camera that draws.
 };
 
 /// The world that one kind of callback acts on: two of a kind, each with a callback of its own.
@@ -97,6 +98,17 @@ void DoDeed(int mine) {
                 mesh->Render();
             }
             scene->camera->Render();
+            break;
+        case Deed::kFreeTarget:
+            if (const auto& texture = scene->texture; texture->instance) {
+                scene->freed.emplace_back(texture->instance);
+                FreeTexture(texture);
+                FreeTexture(texture);
+            }
+            if (const auto& camera = scene->camera; camera->instance) {
+                scene->freed.emplace_back(camera->instance);
+                FreeEntity(camera);
+            }
             break;
     }
 }
@@ -214,7 +226,7 @@ void PostEffects(Scene& s) {
 }
 
 /// What runs the callbacks: the whole world, or one camera or mesh by itself.
-enum class Drive { kRenderWorld, kUpdateWorld, kCameraToTex, kMeshRender };
+enum class Drive { kRenderWorld, kUpdateWorld, kCameraToTex, kDepthToTex, kMeshRender };
 
 struct Kind {
     const char* name;
@@ -226,6 +238,7 @@ const Kind kKinds[] = {
     {"ShaderBefore", [](Scene& s) { ShadedCubes(s, true); }, Drive::kRenderWorld},
     {"ShaderAfter", [](Scene& s) { ShadedCubes(s, false); }, Drive::kRenderWorld},
     {"ShaderIntoTexture", [](Scene& s) { ShadedCubes(s, true); }, Drive::kCameraToTex},
+    {"ShaderIntoDepth", [](Scene& s) { ShadedCubes(s, true); }, Drive::kDepthToTex},
     {"TerrainShader", ShadedTerrains, Drive::kRenderWorld},
     {"FluidField", Fluids, Drive::kRenderWorld},
     {"FluidFieldAlone", Fluids, Drive::kMeshRender},
@@ -233,13 +246,13 @@ const Kind kKinds[] = {
     {"PostEffect", PostEffects, Drive::kRenderWorld},
 };
 
-const Deed kDeeds[] = {Deed::kFreeOwner,    Deed::kFreeOther,  Deed::kFreeOwn,
-                       Deed::kClearWorld,   Deed::kMakeCamera, Deed::kMakeAnother,
-                       Deed::kDropFunction, Deed::kRenderAgain};
+const Deed kDeeds[] = {Deed::kFreeOwner,    Deed::kFreeOther,   Deed::kFreeOwn,
+                       Deed::kClearWorld,   Deed::kMakeCamera,  Deed::kMakeAnother,
+                       Deed::kDropFunction, Deed::kRenderAgain, Deed::kFreeTarget};
 
-const char* const kDeedNames[] = {"Nothing",     "FreeOwner",    "FreeOther",
-                                  "FreeOwn",     "ClearWorld",   "MakeCamera",
-                                  "MakeAnother", "DropFunction", "RenderAgain"};
+const char* const kDeedNames[] = {"Nothing",     "FreeOwner",  "FreeOther",   "FreeOwn",
+                                  "ClearWorld",  "MakeCamera", "MakeAnother", "DropFunction",
+                                  "RenderAgain", "FreeTarget"};
 
 void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 void PrintTo(Deed deed, std::ostream* out) { *out << kDeedNames[static_cast<int>(deed)]; }
@@ -266,6 +279,7 @@ protected:
             case Drive::kRenderWorld: RenderWorld(); break;
             case Drive::kUpdateWorld: UpdateWorld(); break;
             case Drive::kCameraToTex: CameraToTex(s.texture, camera); break;
+            case Drive::kDepthToTex: DepthBufferToTex(s.texture, camera); break;
             case Drive::kMeshRender: std::dynamic_pointer_cast<TMesh>(s.entity[0])->Render(); break;
         }
         return s.calls;

@@ -230,6 +230,27 @@ TEST_F(ShaderTest, AProgramThatACallbackBreaksOrFreesIsNotLeftInUse) {
     }
 }
 
+TEST_F(ShaderTest, InputsAfterACallbackStillReachTheProgram) {
+    Shader* const other = Shade(Painting("vec3(level)", "uniform float level;"));
+    const auto free = [](Shader& shader) { shader.FreeShader(); };
+    const auto set_other = [other](Shader&) { other->SetFloat("level", 1); };
+    const auto use_none = [](Shader&) { glUseProgram(0); };
+    for (const bool ambient : {false, true}) {
+        for (const auto& deed : {std::function<void(Shader&)>(free), std::function(set_other),
+                                 std::function(use_none)}) {
+            Shader* const shader = Shade(Painting("0.0, level, 0.0", "uniform float level;"));
+            if (ambient) Global3D::ambient_shader = shader;
+            float level = 0.5f;
+            shader->ShaderFunction([&deed, shader] { deed(*shader); }, nullptr);
+            shader->UseFloat("level", &level);
+            EXPECT_THAT(RenderMiddle(), IsColor(0, 128, 0)) << "ambient " << ambient;
+            EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}) << "ambient " << ambient;
+            if (Shader::store.Owns(*shader)) shader->FreeShader();
+            Global3D::ambient_shader = nullptr;
+        }
+    }
+}
+
 TEST_F(ShaderTest, FailureLogNamesTheFileAndTheReason) {
     const TempFolder folder;
     const std::pair<std::string, std::string> cases[] = {
