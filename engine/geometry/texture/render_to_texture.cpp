@@ -58,6 +58,8 @@ bool Texture::CanRenderInto() const { return !Callout::Inside() && width > 0 && 
 
 void Texture::CameraToTex(Camera& camera, Stencil stencil) {
     if (!CanRenderInto()) return;
+    // A callback of the drawing may free the texture, which must outlive its framebuffer's use.
+    const Callout::WorldBusy busy;
     Global3D::camera_in_use = &camera;
     const auto target = BindForWriting();
     if (!target || !glGenFramebuffers) return;
@@ -88,6 +90,7 @@ void Texture::CameraToTex(Camera& camera, Stencil stencil) {
 
 void Texture::DepthBufferToTex(Camera* camera) {
     if (!CanRenderInto()) return;
+    const Callout::WorldBusy busy;
     if (camera) Global3D::camera_in_use = camera;
     if (IsCubeMap() || !BindForWriting()) return;
     if (!camera) {
