@@ -206,6 +206,22 @@ TEST_F(TextureTransferTest, ATextureThatACallbackFreesInItsRenderGoesWhenTheRend
     }
 }
 
+TEST_F(TextureTransferTest, NoCameraRendersIntoATextureThatGlCannotHold) {
+    GLint longest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longest);
+    const struct {
+        int width;
+        int height;
+        int flags;
+    } cases[] = {{longest + 1, 8, 0}, {8, longest + 1, 0}, {0, 8, 0}};
+    for (const auto& [width, height, flags] : cases) {
+        Texture* const texture = Texture::CreateTexture(width, height, flags);
+        texture->CameraToTex(*camera);
+        texture->DepthBufferToTex(camera);
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}) << width << " x " << height;
+    }
+}
+
 TEST_F(TextureTransferTest, WithoutACameraDepthComesFromTheWindowsTopLeftCorner) {
     BuildScene();
     RenderWorld();
