@@ -2,6 +2,7 @@
 // shader_inputs.cpp.
 #include "engine/geometry/shader/shader.h"
 
+#include "engine/core/base/callout.h"
 #include "engine/core/gl/gl.h"
 #include "engine/geometry/shader/info_log.h"
 
@@ -39,7 +40,9 @@ Shader::~Shader() {
 
 void Shader::FreeShader() {
     if (program) {
-        RetireProgram();
+        // Freed by caller's code, the material lives on until the drawing ends, and a draw may
+        // still be using its program; the destructor retires it then.
+        if (!Callout::Inside() || !store.Owns(*this)) RetireProgram();
         for (const ShaderStage type : kStages) {
             for (ShaderObject* stage : program->StagesOf(type)) ShaderObject::Delete(stage);
         }
@@ -83,9 +86,14 @@ unsigned Shader::AttachStage(ShaderObject* stage, ShaderStage type) {
 }
 
 void Shader::RetireProgram() const {
-    if (!program->program_id || program->program_id.get() != current_program) return;
+    const unsigned own = program->program_id.get();
+    if (!program->program_id || own != current_program) return;
     current_program = 0;
-    glUseProgram(0);
+    // In the midst of another material's draw, that one's program is in use, and goes back to
+    // the one that is current between draws when the draw ends.
+    GLint in_use = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &in_use);
+    if (static_cast<GLuint>(in_use) == own) glUseProgram(0);
 }
 
 }  // namespace lumora::engine

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/base/callout.h"
 #include "engine/core/gl/gl.h"
 #include "engine/core/scene/camera.h"
@@ -51,12 +53,21 @@ void Texture::FinishRendering() const {
 }
 
 // Neither draws from inside a callback: the drawing would meet the callback again, and would
-// take the framebuffer from the drawing around it. Nor into a texture without pixels, which no
-// framebuffer can hold. Each holds the frees that the scene's callbacks ask for until it is done
-// with the texture and the camera, which may be among them: the camera's own render would carry
-// them out before the texture had its mip levels, which would then be built on a deleted name.
+// take the framebuffer from the drawing around it. Nor into a texture that GL cannot hold: one
+// without pixels, or one larger than the driver allows. Each holds the frees that the scene's
+// callbacks ask for until it is done with the texture and the camera, which may be among them:
+// the camera's own render would carry them out before the texture had its mip levels, which
+// would then be built on a deleted name.
 
-bool Texture::CanRenderInto() const { return !Callout::Inside() && width > 0 && height > 0; }
+bool Texture::CanRenderInto() const {
+    if (Callout::Inside() || width <= 0 || height <= 0) return false;
+    GLint longest = 0;
+    glGetIntegerv(IsCubeMap() ? GL_MAX_CUBE_MAP_TEXTURE_SIZE : GL_MAX_TEXTURE_SIZE, &longest);
+    GLint longest_buffer = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &longest_buffer);
+    const int largest = std::min(longest, longest_buffer);
+    return width <= largest && height <= largest;
+}
 
 void Texture::CameraToTex(Camera& camera, Stencil stencil) {
     if (!CanRenderInto()) return;

@@ -240,14 +240,39 @@ TEST_F(ShaderTest, InputsAfterACallbackStillReachTheProgram) {
                                  std::function(use_none)}) {
             Shader* const shader = Shade(Painting("0.0, level, 0.0", "uniform float level;"));
             if (ambient) Global3D::ambient_shader = shader;
+            const Ref<Shader> alive = shader;
             float level = 0.5f;
             shader->ShaderFunction([&deed, shader] { deed(*shader); }, nullptr);
             shader->UseFloat("level", &level);
             EXPECT_THAT(RenderMiddle(), IsColor(0, 128, 0)) << "ambient " << ambient;
             EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}) << "ambient " << ambient;
-            if (Shader::store.Owns(*shader)) shader->FreeShader();
+            if (alive) alive->FreeShader();
             Global3D::ambient_shader = nullptr;
         }
+    }
+}
+
+TEST_F(ShaderTest, AnAmbientShaderFreedOrBrokenByACallbackLeavesTheDrawnProgramInUse) {
+    const std::string painting = Painting("0.0, level, 0.0", "uniform float level;");
+    const float level = 0.2f;
+    const auto free = [](Shader& ambient) { ambient.FreeShader(); };
+    const auto break_link = [](Shader& ambient) {
+        ambient.LoadStageString(Painting("1.0, 1.0, 1.0"), ShaderStage::kFragment);  // Two mains.
+        EXPECT_EQ(ambient.LinkShader(), 0);
+    };
+    const struct {
+        bool drawn_is_ambient;
+        std::function<void(Shader&)> deed;
+    } cases[] = {{true, free}, {false, free}, {false, break_link}};
+    for (const auto& [drawn_is_ambient, deed] : cases) {
+        Shader* const ambient = Shade(painting);
+        Global3D::ambient_shader = ambient;
+        RenderWorld();
+        Shader* const drawn = drawn_is_ambient ? ambient : Shade(painting);
+        drawn->ShaderFunction([&deed, ambient] { deed(*ambient); }, nullptr);
+        drawn->UseFloat("level", &level);
+        EXPECT_THAT(RenderMiddle(), IsColor(0, 51, 0));
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
     }
 }
 

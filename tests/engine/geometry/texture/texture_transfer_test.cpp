@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/geometry/shader/shader.h"
 #include "tests/engine/scene_test.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/dds_files.h"
@@ -186,6 +187,39 @@ TEST_F(TextureTransferTest, OneTextureTakesDepthAndColourInTurn) {
     EXPECT_EQ(texture->framebuffer, names);
     Texture::store.Free(*texture);
     EXPECT_FALSE(glIsFramebuffer(names.at(0)) || glIsRenderbuffer(names.at(1)));
+}
+
+TEST_F(TextureTransferTest, ATextureThatACallbackFreesInItsRenderGoesWhenTheRenderEnds) {
+    for (const bool depth : {false, true}) {
+        Texture* const texture = Texture::CreateTexture(kSize, kSize, 0);
+        const Ref<Texture> doomed = texture;
+        Shader* const shader = Shader::CreateShaderMaterial("");
+        shader->ShaderFunction(
+            [doomed] {
+                if (doomed) Texture::store.Free(*doomed);
+            },
+            nullptr);
+        AddQuad()->ShadeMesh(shader);
+        depth ? texture->DepthBufferToTex(camera) : texture->CameraToTex(*camera);
+        EXPECT_EQ(doomed, nullptr);
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}) << "depth: " << depth;
+    }
+}
+
+TEST_F(TextureTransferTest, NoCameraRendersIntoATextureThatGlCannotHold) {
+    GLint longest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longest);
+    const struct {
+        int width;
+        int height;
+        int flags;
+    } cases[] = {{longest + 1, 8, 0}, {8, longest + 1, 0}, {0, 8, 0}};
+    for (const auto& [width, height, flags] : cases) {
+        Texture* const texture = Texture::CreateTexture(width, height, flags);
+        texture->CameraToTex(*camera);
+        texture->DepthBufferToTex(camera);
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}) << width << " x " << height;
+    }
 }
 
 TEST_F(TextureTransferTest, WithoutACameraDepthComesFromTheWindowsTopLeftCorner) {
