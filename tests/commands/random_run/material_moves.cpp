@@ -62,8 +62,14 @@ void Transfer(RandomRun& run) {
             return CopyImageRect(run.Int(-2, kLargestSide), run.Int(-2, kLargestSide), side(),
                                  side(), side(), side(), pixels.data(), cut.data(), run.Int(1, 4),
                                  run.Int(0, 1));
-        case 0: return BufferToTex(texture, pixels.data());
-        case 1: return TexToBuffer(texture, pixels.data());
+        case 0:
+        case 1:
+            // The caller's buffer holds the texture's pixels; a loaded one may be larger.
+            if (TextureWidth(texture) > kLargestSide || TextureHeight(texture) > kLargestSide) {
+                return;
+            }
+            return run.OneIn(2) ? BufferToTex(texture, pixels.data())
+                                : TexToBuffer(texture, pixels.data());
         case 2: return BackBufferToTex(texture, 0, 0, run.Int(0, 1));
         case 3: return CameraToTex(texture, run.Pick<TCamera>());
         default: return DepthBufferToTex(texture, run.Pick<TCamera>());
