@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/core/base/callout.h"
 #include "engine/core/gl/gl.h"
 #include "engine/core/scene/camera.h"
@@ -60,13 +58,10 @@ void Texture::FinishRendering() const {
 // would then be built on a deleted name.
 
 bool Texture::CanRenderInto() const {
-    if (Callout::Inside() || width <= 0 || height <= 0) return false;
-    GLint longest = 0;
-    glGetIntegerv(IsCubeMap() ? GL_MAX_CUBE_MAP_TEXTURE_SIZE : GL_MAX_TEXTURE_SIZE, &longest);
+    if (Callout::Inside() || !FitsGl()) return false;
     GLint longest_buffer = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &longest_buffer);
-    const int largest = std::min(longest, longest_buffer);
-    return width <= largest && height <= largest;
+    return width <= longest_buffer && height <= longest_buffer;
 }
 
 void Texture::CameraToTex(Camera& camera, Stencil stencil) {

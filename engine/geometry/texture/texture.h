@@ -190,6 +190,8 @@ private:
     /// Goes back to the window and builds the mip levels of what was rendered.
     void FinishRendering() const;
     bool CanRenderInto() const;
+    /// Has pixels, and no side longer than GL's largest texture.
+    bool FitsGl() const;
 
     TextureCut cut_;
     unsigned load_context_ = 0;  ///< A texture is not reused after its GL context has ended.

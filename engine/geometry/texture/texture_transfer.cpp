@@ -66,7 +66,15 @@ void Texture::TexToBuffer(std::uint8_t* pixels) {
                   GL_UNSIGNED_BYTE, pixels);
 }
 
+bool Texture::FitsGl() const {
+    GLint longest = 0;
+    glGetIntegerv(IsCubeMap() ? GL_MAX_CUBE_MAP_TEXTURE_SIZE : GL_MAX_TEXTURE_SIZE, &longest);
+    return width > 0 && height > 0 && width <= longest && height <= longest;
+}
+
 void Texture::BackBufferToTex(bool fast) {
+    // A copy, unlike an upload, cannot be scaled down to what GL holds.
+    if (!FitsGl()) return;
     const auto target = BindForWriting();
     if (!target) return;
     if (IsCubeMap()) {

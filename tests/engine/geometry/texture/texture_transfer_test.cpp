@@ -206,7 +206,7 @@ TEST_F(TextureTransferTest, ATextureThatACallbackFreesInItsRenderGoesWhenTheRend
     }
 }
 
-TEST_F(TextureTransferTest, NoCameraRendersIntoATextureThatGlCannotHold) {
+TEST_F(TextureTransferTest, NothingIsDrawnOrCopiedIntoATextureThatGlCannotHold) {
     GLint longest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longest);
     const struct {
@@ -218,6 +218,9 @@ TEST_F(TextureTransferTest, NoCameraRendersIntoATextureThatGlCannotHold) {
         Texture* const texture = Texture::CreateTexture(width, height, flags);
         texture->CameraToTex(*camera);
         texture->DepthBufferToTex(camera);
+        texture->DepthBufferToTex(nullptr);
+        texture->BackBufferToTex(true);
+        texture->BackBufferToTex(false);
         EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}) << width << " x " << height;
     }
 }
