@@ -2,13 +2,8 @@
 
 namespace lumora::engine {
 
-Callout::WorldBusy::~WorldBusy() {
-    --busy_depth_;
-    FreeIfIdle();
-}
-
-Callout::Running::~Running() {
-    --callout_depth_;
+Callout::Depth::~Depth() {
+    --depth_;
     FreeIfIdle();
 }
 

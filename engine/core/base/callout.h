@@ -18,20 +18,29 @@ namespace lumora::engine {
 /// outermost render or update around the call ends. Until then a command on such an object still
 /// finds it. A render or an update asked for from inside caller's code does nothing.
 class Callout {
+    /// Counts itself in `depth` while it lives; when it ends, the noted frees may happen.
+    class Depth {
+    public:
+        explicit Depth(int& depth) : depth_(depth) { ++depth_; }
+        ~Depth();
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+
+    private:
+        int& depth_;
+    };
+
 public:
     /// Spans a render or an update; the frees noted inside happen when the outermost one ends.
-    class WorldBusy {
+    class WorldBusy : Depth {
     public:
-        WorldBusy() { ++busy_depth_; }
-        ~WorldBusy();
-        WorldBusy(const WorldBusy&) = delete;
-        WorldBusy& operator=(const WorldBusy&) = delete;
+        WorldBusy() : Depth(busy_depth_) {}
     };
 
     /// Runs the caller's `code` with `arguments`, noting the frees it asks for.
     template <class Code, class... Arguments>
     static decltype(auto) Run(Code&& code, Arguments&&... arguments) {
-        const Running running;
+        const Depth running(callout_depth_);
         return std::forward<Code>(code)(std::forward<Arguments>(arguments)...);
     }
 
@@ -50,14 +59,6 @@ public:
     }
 
 private:
-    class Running {
-    public:
-        Running() { ++callout_depth_; }
-        ~Running();
-        Running(const Running&) = delete;
-        Running& operator=(const Running&) = delete;
-    };
-
     struct PendingFree {
         Ref<Object> object;  ///< Null once something else has freed it.
         void* store;

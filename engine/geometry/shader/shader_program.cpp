@@ -1,5 +1,9 @@
 #include "engine/geometry/shader/shader_program.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -69,28 +73,33 @@ struct UniformShape {
     int count;
 };
 
+/// The types of one, two, three and four values of a kind.
+struct UniformFamily {
+    UniformShape::Values values;
+    std::array<GLenum, 4> types;
+};
+
+constexpr UniformFamily kFamilies[] = {
+    {UniformShape::kFloats, {GL_FLOAT, GL_FLOAT_VEC2, GL_FLOAT_VEC3, GL_FLOAT_VEC4}},
+    {UniformShape::kIntegers, {GL_INT, GL_INT_VEC2, GL_INT_VEC3, GL_INT_VEC4}},
+    {UniformShape::kEither, {GL_BOOL, GL_BOOL_VEC2, GL_BOOL_VEC3, GL_BOOL_VEC4}},
+};
+
+/// Each takes the number of a texture unit.
+constexpr GLenum kSamplers[] = {GL_SAMPLER_1D,   GL_SAMPLER_2D,        GL_SAMPLER_3D,
+                                GL_SAMPLER_CUBE, GL_SAMPLER_1D_SHADOW, GL_SAMPLER_2D_SHADOW};
+
+/// Nothing for the matrices, which take neither kind.
 std::optional<UniformShape> ShapeOf(GLenum type) {
-    switch (type) {
-        case GL_FLOAT: return UniformShape{UniformShape::kFloats, 1};
-        case GL_FLOAT_VEC2: return UniformShape{UniformShape::kFloats, 2};
-        case GL_FLOAT_VEC3: return UniformShape{UniformShape::kFloats, 3};
-        case GL_FLOAT_VEC4: return UniformShape{UniformShape::kFloats, 4};
-        case GL_INT: return UniformShape{UniformShape::kIntegers, 1};
-        case GL_INT_VEC2: return UniformShape{UniformShape::kIntegers, 2};
-        case GL_INT_VEC3: return UniformShape{UniformShape::kIntegers, 3};
-        case GL_INT_VEC4: return UniformShape{UniformShape::kIntegers, 4};
-        case GL_BOOL: return UniformShape{UniformShape::kEither, 1};
-        case GL_BOOL_VEC2: return UniformShape{UniformShape::kEither, 2};
-        case GL_BOOL_VEC3: return UniformShape{UniformShape::kEither, 3};
-        case GL_BOOL_VEC4: return UniformShape{UniformShape::kEither, 4};
-        case GL_SAMPLER_1D:
-        case GL_SAMPLER_2D:
-        case GL_SAMPLER_3D:
-        case GL_SAMPLER_CUBE:
-        case GL_SAMPLER_1D_SHADOW:
-        case GL_SAMPLER_2D_SHADOW: return UniformShape{UniformShape::kIntegers, 1};
-        default: return std::nullopt;  // Matrices, which take neither.
+    for (const auto& [values, types] : kFamilies) {
+        for (std::size_t count = 0; count < types.size(); ++count) {
+            if (types[count] == type) return UniformShape{values, static_cast<int>(count) + 1};
+        }
     }
+    if (std::ranges::find(kSamplers, type) != std::end(kSamplers)) {
+        return UniformShape{UniformShape::kIntegers, 1};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
