@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -77,6 +79,55 @@ TEST(XFile, AppliesFramesInnermostFirstAndLeavesOutTheWorld) {
     EXPECT_THAT(file.meshes[0].vertices[0].normal,
                 Pointwise(FloatNear(1e-6f), Float3{-0.6f, -0.8f, 0}));
     EXPECT_EQ(file.meshes[1].vertices.at(0).position, (Float3{1, 2, 3}));
+}
+
+TEST(XFile, WindsEachTriangleTowardsItsNormalUnderMirroringFrames) {
+    // The corners wind, by the right hand, towards the triangle's normal; a frame whose matrix
+    // mirrors would turn that round unless the corners go last first.
+    struct Case {
+        const char* frames;
+        bool reversed;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"Frame{FrameTransformMatrix{-1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1;;}", true},
+        {"Frame{FrameTransformMatrix{1,0,0,0,0,1,0,0,0,0,-2,0,5,0,3,1;;}", true},
+        {"Frame{FrameTransformMatrix{0,-3,0,0,-4,0,0,0,0,0,1,0,0,0,0,1;;}", true},
+        {"Frame{FrameTransformMatrix{-1,0,0,0,0,-1,0,0,0,0,-1,0,0,0,0,1;;}", true},
+        {"Frame{FrameTransformMatrix{0,1,0,0,-1,0,0,0,0,0,1,0,0,0,0,1;;}", false},
+        // Two mirrors, in nested frames, cancel.
+        {"Frame{FrameTransformMatrix{-1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1;;}"
+         "Frame{FrameTransformMatrix{1,0,0,0,0,-1,0,0,0,0,1,0,0,0,0,1;;}",
+         false},
+        // The world frame's matrix is left out.
+        {"Frame World{FrameTransformMatrix{-1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1;;}Frame{", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        const std::string frames = c.frames;
+        const auto closing = std::string(std::count(frames.begin(), frames.end(), '{') -
+                                             std::count(frames.begin(), frames.end(), '}'),
+                                         '}');
+        const XFile file = Parse(frames +
+                                 "Mesh{4;0;0;0;,1;0;0;,0;1;0;,1;1;0;;2;3;0,1,2;,4;1,3,2,0;;"
+                                 "MeshNormals{1;0;0;1;;2;3;0,0,0;,4;0,0,0,0;;}}" +
+                                 closing);
+        ASSERT_THAT(file.meshes, SizeIs(1));
+        const XMesh& mesh = file.meshes[0];
+        const auto& triangles = mesh.surfaces.at(0).section.triangles;
+        ASSERT_THAT(triangles, SizeIs(3));
+        EXPECT_EQ(triangles[0], c.reversed ? (Triangle16{2, 1, 0}) : (Triangle16{0, 1, 2}));
+        for (const Triangle16& corners : triangles) {
+            std::array<Float3, 3> p;
+            for (std::size_t i = 0; i < p.size(); ++i) p[i] = mesh.vertices.at(corners[i]).position;
+            const Float3 u{p[1][0] - p[0][0], p[1][1] - p[0][1], p[1][2] - p[0][2]};
+            const Float3 v{p[2][0] - p[0][0], p[2][1] - p[0][1], p[2][2] - p[0][2]};
+            const Float3 winding{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                                 u[0] * v[1] - u[1] * v[0]};
+            const Float3& normal = mesh.vertices.at(corners[0]).normal;
+            EXPECT_GT(winding[0] * normal[0] + winding[1] * normal[1] + winding[2] * normal[2], 0);
+        }
+    }
 }
 
 TEST(XFile, GivesEveryTriangleOfAFaceItsMaterial) {

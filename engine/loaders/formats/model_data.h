@@ -7,7 +7,8 @@
 
 /// The vocabulary that the model parsers share. All of them promise the same: every float they
 /// hand out is finite, every index is in range unless its comment says otherwise, and time and
-/// memory grow in proportion to the file. Numbers keep the file's axes and corner order.
+/// memory grow in proportion to the file. Numbers keep the file's axes and corner order, except
+/// where a format's own transforms mirror the model (see `XMesh`).
 namespace lumora::formats {
 
 using Float2 = std::array<float, 2>;

@@ -94,6 +94,8 @@ Mesh* Load3DSFile(const native::ModelFile& model, Entity* parent) {
     const File3DS parsed = Parse3DSFile(model.bytes);
     if (parsed.status == ParseStatus::kWrongFormat) return nullptr;
 
+    // The material brushes are plain values, never entered in `Brush::brush_list`: painting
+    // copies them into the surfaces, and they go when the load ends.
     std::vector<Brush> brushes;
     brushes.reserve(parsed.materials.size());
     for (const Material3DS& material : parsed.materials) {

@@ -44,6 +44,8 @@ Mesh* LoadXFile(const native::ModelFile& model, Entity* parent) {
     if (parsed.status == ParseStatus::kWrongFormat) return Mesh::CreateCube();
     if (parsed.status == ParseStatus::kRefused) return nullptr;
 
+    // The material brushes are plain values, never entered in `Brush::brush_list`: painting
+    // copies them into the surfaces, and they go when the load ends.
     std::vector<Brush> brushes;
     brushes.reserve(parsed.materials.size());
     for (const XMaterial& material : parsed.materials) {

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
+#include "engine/core/scene/brush.h"
 #include "engine/core/scene/camera.h"
 #include "engine/geometry/mesh/mesh.h"
 #include "engine/loaders/native/b3d_reader.h"
@@ -75,6 +77,8 @@ TEST_F(NativeReaders, ShowTheAsymmetricModelFromOutside) {
         Mesh* const model = c.load(path, nullptr);
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->GetParent(), nullptr);
+        // The materials live on in the surfaces alone.
+        EXPECT_TRUE(Brush::brush_list.empty());
         const ModelCounts counts = CountsOf(*model);
         EXPECT_EQ(counts.meshes, c.meshes);
         EXPECT_EQ(counts.vertices, c.vertices);
@@ -213,6 +217,59 @@ TEST_F(NativeReaders, ScaleEveryFrameOfAnMD2Model) {
     float low = 1e30f;
     for (int v = 0; v < pose.CountVertices(); ++v) low = std::min(low, pose.Position(v).x);
     EXPECT_NEAR(low, 4, 0.05f);
+}
+
+/// A square of a red and a green triangle, which faces the camera when it stands 2 ahead, under
+/// frames with these matrices, the outermost first.
+std::string MirrorFixture(std::initializer_list<const char*> matrices) {
+    std::string text = "xof 0302txt 0032\n";
+    for (const char* matrix : matrices) {
+        text += "Frame {\nFrameTransformMatrix { " + std::string(matrix) + ";; }\n";
+    }
+    text += R"(Mesh {
+        4; -1;-1;2;, -1;1;2;, 1;1;2;, 1;-1;2;;
+        2; 3;0,1,2;, 3;0,2,3;;
+        MeshNormals { 4; 0;0;-1;, 0;0;-1;, 0;0;-1;, 0;0;-1;;  2; 3;0,1,2;, 3;0,2,3;; }
+        MeshMaterialList { 2; 2; 0,1;;
+            Material { 1;0;0;1;; 0; 0;0;0;; 0;0;0;; }
+            Material { 0;1;0;1;; 0; 0;0;0;; 0;0;0;; } }
+    })";
+    for (std::size_t i = 0; i < matrices.size(); ++i) text += "\n}";
+    return text;
+}
+
+TEST_F(NativeReaders, ShowADirectXModelUnderMirroringFramesFromOutside) {
+    constexpr const char* kIdentity = "1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1";
+    constexpr const char* kMirrorX = "-1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1";
+    constexpr const char* kMirrorY = "1,0,0,0, 0,-1,0,0, 0,0,1,0, 0,0,0,1";
+    // Within the square, left above and right below its first diagonal, and the other way round.
+    constexpr std::array<int, 2> kTopLeft{20, 20}, kBottomRight{44, 44}, kTopRight{44, 20},
+        kBottomLeft{20, 44};
+    struct MirrorCase {
+        const char* name;
+        std::initializer_list<const char*> matrices;
+        std::array<int, 2> red, green;
+    };
+    const MirrorCase cases[] = {
+        {"plain", {kIdentity}, kTopLeft, kBottomRight},
+        {"mirrored", {kMirrorX}, kTopRight, kBottomLeft},
+        {"mirrored_in_inner_frame", {kIdentity, kMirrorY}, kBottomLeft, kTopRight},
+        // Two mirrors make a half turn, which winds as the file does.
+        {"mirrored_twice", {kMirrorX, kMirrorY}, kBottomRight, kTopLeft},
+    };
+    for (const MirrorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path =
+            folder.Write(std::string(c.name) + ".x", MirrorFixture(c.matrices));
+        Mesh* const model = Mesh::LoadMesh(path, nullptr);
+        ASSERT_NE(model, nullptr);
+        const Frame frame = RenderFrame();
+        frame.SavePng(testing::TempDir() + "native_x_" + c.name + ".png");
+        EXPECT_THAT(frame.At(c.red[0], c.red[1]), IsColor(255, 0, 0));
+        EXPECT_THAT(frame.At(c.green[0], c.green[1]), IsColor(0, 255, 0));
+        EXPECT_THAT(frame.At(4, 4), IsColor(kBackground));
+        model->FreeEntity();
+    }
 }
 
 TEST_F(NativeReaders, LoadAModelOfMoreThan65536VerticesWhole) {

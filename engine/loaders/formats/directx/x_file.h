@@ -28,7 +28,8 @@ struct XSurface {
     SurfaceSection section;               ///< Its vertices index `XMesh::vertices`.
 };
 
-/// A Mesh block, with the matrices of its frames already applied to positions and normals.
+/// A Mesh block, with the matrices of its frames already applied to positions and normals. Where
+/// their product mirrors, the corners of each triangle are in the opposite order to the file's.
 struct XMesh {
     /// The file's vertices, then a copy for every further normal that one of them is used with.
     std::vector<XVertex> vertices;

@@ -116,20 +116,24 @@ private:
     std::vector<std::vector<Triangle>> painted_;
 };
 
-void Triangulate(std::span<const std::uint32_t> corners, std::vector<Triangle>& triangles) {
+/// Under a mirroring transform each triangle's corners go last first, so that its outside, which
+/// the mirror has turned round, stays the side it winds towards.
+void Triangulate(std::span<const std::uint32_t> corners, bool mirrored,
+                 std::vector<Triangle>& triangles) {
+    const auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        triangles.push_back(mirrored ? Triangle{c, b, a} : Triangle{a, b, c});
+    };
     if (corners.size() == kQuadCorners) {
-        triangles.push_back({corners[0], corners[1], corners[2]});
-        triangles.push_back({corners[2], corners[3], corners[0]});
+        add(corners[0], corners[1], corners[2]);
+        add(corners[2], corners[3], corners[0]);
         return;
     }
-    for (std::size_t i = 2; i < corners.size(); ++i) {
-        triangles.push_back({corners[0], corners[i - 1], corners[i]});
-    }
+    for (std::size_t i = 2; i < corners.size(); ++i) add(corners[0], corners[i - 1], corners[i]);
 }
 
 /// Triangulates the faces into their groups and gives the vertices that they then need.
 VertexSplitter<Float3> SortFaces(std::span<const Numbers> faces, std::size_t vertex_count,
-                                 const NormalList& normals, MaterialGroups& groups) {
+                                 const NormalList& normals, bool mirrored, MaterialGroups& groups) {
     VertexSplitter<Float3> splitter(vertex_count);
     const auto is_vertex = [vertex_count](double number) { return ToIndex(number) < vertex_count; };
     std::vector<std::uint32_t> corners;
@@ -140,7 +144,7 @@ VertexSplitter<Float3> SortFaces(std::span<const Numbers> faces, std::size_t ver
             const std::uint32_t vertex = ToIndex(number);
             corners.push_back(splitter.Use(vertex, normals.AtCorner(face, corners.size(), vertex)));
         }
-        Triangulate(corners, groups.OfFace(face));
+        Triangulate(corners, mirrored, groups.OfFace(face));
     }
     return splitter;
 }
@@ -172,7 +176,8 @@ XMesh XParseMesh(const XTemplate& block, const XTransform& transform,
         NumberReader(XFindTemplate(block, "meshtexturecoords")).ReadVectors<2>();
     tex_coords.resize(positions.size());
     MaterialGroups groups(material_list, materials.size());
-    const auto splitter = SortFaces(reader.ReadFaces(), positions.size(), normals, groups);
+    const auto splitter =
+        SortFaces(reader.ReadFaces(), positions.size(), normals, transform.Mirrors(), groups);
 
     XMesh mesh;
     mesh.has_normals = !normals.empty();

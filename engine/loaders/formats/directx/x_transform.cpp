@@ -55,15 +55,19 @@ Float3 XTransform::MovePoint(const Float3& point) const {
     return Narrowed(Multiply(Widened(point), axes_, origin_));
 }
 
+double XTransform::Determinant() const { return Dot(axes_[0], Cross(axes_[1], axes_[2])); }
+
 Float3 XTransform::TurnNormal(const Float3& normal) const {
     // The inverse transpose is the matrix of cofactors divided by the determinant.
     const Rows cofactors = {Cross(axes_[1], axes_[2]), Cross(axes_[2], axes_[0]),
                             Cross(axes_[0], axes_[1])};
-    const double determinant = Dot(axes_[0], cofactors[0]);
+    const double determinant = Determinant();
     const Row turned = Multiply(Widened(normal), cofactors);
     const double length = std::sqrt(Dot(turned, turned));
     if (determinant == 0 || length == 0) return normal;
     return Narrowed(turned, std::copysign(length, determinant));
 }
+
+bool XTransform::Mirrors() const { return Determinant() < 0; }
 
 }  // namespace lumora::formats

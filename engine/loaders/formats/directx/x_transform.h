@@ -20,9 +20,14 @@ public:
     Float3 MovePoint(const Float3& point) const;
     /// Multiplies by the inverse transpose and normalises; changes nothing without an inverse.
     Float3 TurnNormal(const Float3& normal) const;
+    /// Whether the transform turns space into its mirror image (a negative determinant), so that
+    /// the triangles it moves wind the other way round.
+    bool Mirrors() const;
 
 private:
     using Row = std::array<double, 3>;
+
+    double Determinant() const;
 
     std::array<Row, 3> axes_{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     Row origin_{};
