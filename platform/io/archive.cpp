@@ -60,17 +60,48 @@ private:
     std::map<fs::path, Mount> mounts_;
 };
 
-/// The leading part of `path` that names a file on disk.
+/// The leading part of `path`, itself included, that names a file on disk.
 std::optional<fs::path> FindArchive(const fs::path& path) {
     std::error_code error;
-    for (fs::path part = path.parent_path(); part.has_relative_path(); part = part.parent_path()) {
+    for (fs::path part = path; part.has_relative_path(); part = part.parent_path()) {
         if (fs::is_regular_file(part, error)) return part;
     }
     return std::nullopt;
 }
 
+/// The one set of mounts, which every use of the archives shares, with the lock that guards it.
+struct SharedMounts {
+    std::mutex mutex;
+    ArchiveMounts mounts;
+};
+
+SharedMounts& Shared() {
+    static SharedMounts shared;
+    return shared;
+}
+
+/// Runs `use` with the path under which the archive that `path` lies in shows what `path` names,
+/// while the archives are locked; `fallback` when there is no such archive.
+template <class Use>
+auto InArchive(const std::string& path, Use use, decltype(use(std::string())) fallback) {
+    const fs::path full_path = RealPath(path);
+    const auto archive = FindArchive(full_path);
+    if (!archive) return fallback;
+
+    SharedMounts& shared = Shared();
+    const std::lock_guard lock(shared.mutex);
+    const auto mount_point = shared.mounts.MountPointOf(*archive);
+    if (!mount_point) return fallback;
+    const fs::path inside = full_path.lexically_relative(*archive);
+    return use(inside == "." ? *mount_point : *mount_point + "/" + inside.generic_string());
+}
+
 struct EntryCloser {
     void operator()(PHYSFS_File* file) const { PHYSFS_close(file); }
+};
+
+struct NameListFreer {
+    void operator()(char** list) const { PHYSFS_freeList(list); }
 };
 
 std::optional<std::vector<std::uint8_t>> Unpack(const std::string& mounted_path) {
@@ -91,16 +122,25 @@ std::optional<std::vector<std::uint8_t>> Unpack(const std::string& mounted_path)
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadArchivedFile(const std::string& path) {
-    const fs::path full_path = RealPath(path);
-    const auto archive = FindArchive(full_path);
-    if (!archive) return std::nullopt;
+    return InArchive(path, Unpack, std::nullopt);
+}
 
-    static std::mutex mutex;
-    static ArchiveMounts mounts;
-    const std::lock_guard lock(mutex);
-    const auto mount_point = mounts.MountPointOf(*archive);
-    if (!mount_point) return std::nullopt;
-    return Unpack(*mount_point + "/" + full_path.lexically_relative(*archive).generic_string());
+std::vector<std::string> ListArchivedFolder(const std::string& path) {
+    return InArchive(
+        path,
+        [](const std::string& folder) {
+            std::vector<std::string> names;
+            const std::unique_ptr<char*, NameListFreer> list(PHYSFS_enumerateFiles(folder.c_str()));
+            for (char** name = list.get(); name && *name; ++name) {
+                PHYSFS_Stat stat;
+                if (PHYSFS_stat((folder + "/" + *name).c_str(), &stat) &&
+                    stat.filetype == PHYSFS_FILETYPE_REGULAR) {
+                    names.emplace_back(*name);
+                }
+            }
+            return names;
+        },
+        {});
 }
 
 }  // namespace lumora::platform

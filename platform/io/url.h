@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,12 @@ std::unique_ptr<TStream> WriteStream(const std::string& url);
 
 /// True for "zip::" and "incbin::" URLs, whose folders cannot become the working directory.
 bool IsPackedUrl(std::string_view url);
+
+/// The URL of a file in the folder `folder_url` (a folder's path, "zip::" and a folder in an
+/// archive, or empty for the working directory) whose name differs from `name` at most in the case
+/// of its ASCII letters: `name` itself when that opens, else the first such file of the folder's
+/// listing. Nothing when the folder holds none.
+std::optional<std::string> FindInFolderIgnoringCase(const std::string& folder_url,
+                                                    std::string_view name);
 
 }  // namespace lumora::platform

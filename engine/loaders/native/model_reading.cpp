@@ -1,38 +1,18 @@
 #include "engine/loaders/native/model_reading.h"
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <system_error>
+#include <optional>
 #include <utility>
 
 #include "engine/core/io/file.h"
 #include "engine/geometry/texture/texture.h"
+#include "platform/io/url.h"
 
 namespace lumora::engine::native {
 namespace {
 
-std::filesystem::path PathFromUtf8(const std::string& name) {
-    return std::u8string(name.begin(), name.end());
-}
-
-std::string Utf8FromPath(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
 bool IsReadable(const std::string& name) {
     return !name.empty() && File::ReadFile(name) != nullptr;
-}
-
-std::string LowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::string InFolder(const std::string& folder, const std::string& name) {
-    return folder.empty() ? name : folder + '/' + name;
 }
 
 /// The path of the texture, or empty when no file answers to the name.
@@ -41,20 +21,9 @@ std::string FindTexture(const ModelFile& model, std::string name) {
     if (IsReadable(name)) return name;
     const std::string last_part = name.substr(name.rfind('/') + 1);
     if (last_part.empty()) return {};
-    if (std::string beside = InFolder(model.folder, last_part); IsReadable(beside)) {
-        return beside;
-    }
-    std::error_code error;
-    const std::filesystem::path folder = PathFromUtf8(model.folder.empty() ? "." : model.folder);
-    const std::string wanted = LowerCase(last_part);
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string found = Utf8FromPath(entry->path().filename());
-        if (LowerCase(found) == wanted && IsReadable(InFolder(model.folder, found))) {
-            return InFolder(model.folder, found);
-        }
-    }
-    return {};
+    const std::optional<std::string> found =
+        platform::FindInFolderIgnoringCase(model.folder, last_part);
+    return found && IsReadable(*found) ? *found : std::string();
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ std::optional<ModelFile> ReadModelFile(std::string name);
 
 /// Loads a texture that a model names. The name may be a path from another machine, and its case
 /// may differ from the file's: it is looked for as written, then by its last part in the model's
-/// folder, then as the file there whose name differs only in case. `record` is used as
-/// `Texture::LoadTexture` uses it, and freed when nothing loads.
+/// folder, then as the file there whose name differs only in case (also in an archive's folder).
+/// `record` is used as `Texture::LoadTexture` uses it, and freed when nothing loads.
 Texture* LoadModelTexture(const ModelFile& model, const std::string& name, int flags,
                           Texture* record = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "tests/commands/command_test.h"
 #include "tests/models/model_files.h"
@@ -52,6 +53,16 @@ protected:
     static int Vertices(Handle<TMesh> mesh) {
         int count = 0;
         for (int s = 1; s <= CountSurfaces(mesh); ++s) count += CountVertices(GetSurface(mesh, s));
+        return count;
+    }
+
+    static int TexturedSurfaces(Handle<TMesh> mesh) {
+        int count = 0;
+        for (int s = 1; s <= CountSurfaces(mesh); ++s) {
+            const auto brush = GetSurfaceBrush(GetSurface(mesh, s));
+            count += GetBrushTexture(brush) != nullptr ? 1 : 0;
+            FreeBrush(brush);
+        }
         return count;
     }
 
@@ -123,6 +134,33 @@ TEST_P(ModelCommands, AModelAndItsTextureLoadFromAnArchive) {
     ASSERT_NE(model, nullptr);
     EXPECT_THAT(Picture(model, std::to_string(GetParam()) + "_zip").At(21, 50),
                 IsColor(kSkinBottomLeft));
+}
+
+TEST_P(ModelCommands, ATextureNamedInAnotherCaseLoadsFromAnArchiveAsFromAFolder) {
+    TestModel model = AsymmetricModel();
+    model.materials[1].texture = "Tex.PNG";
+    const TempFolder loose;
+    SkinImage().SavePng(loose.PathOf("tex.png"));
+    const std::pair<const char*, Bytes> files[] = {{"model.b3d", MakeB3DFile(model)},
+                                                   {"model.3ds", Make3DSFile(model)},
+                                                   {"model.x", MakeXFile(model)}};
+    for (const auto& [name, bytes] : files) loose.Write(name, bytes);
+    RunCommand({"zip", "-q", "-j", folder.PathOf("models.zip"), loose.PathOf("tex.png"),
+                loose.PathOf("model.b3d"), loose.PathOf("model.3ds"), loose.PathOf("model.x")});
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const std::string tag = std::to_string(GetParam()) + "_case_" + name;
+        const auto from_folder = LoadMesh(loose.PathOf(name));
+        ASSERT_NE(from_folder, nullptr);
+        EXPECT_EQ(TexturedSurfaces(from_folder), 1);
+        const Frame expected = Picture(from_folder, tag);
+        FreeEntity(from_folder);
+        const auto from_archive = LoadMesh("zip::" + folder.PathOf("models.zip/") + name);
+        ASSERT_NE(from_archive, nullptr);
+        EXPECT_EQ(TexturedSurfaces(from_archive), 1);
+        EXPECT_EQ(Picture(from_archive, tag + "_zip"), expected);
+        FreeEntity(from_archive);
+    }
 }
 
 TEST_P(ModelCommands, APathBeyondAsciiReachesTheFileUnchanged) {

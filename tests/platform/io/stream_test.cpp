@@ -153,6 +153,36 @@ TEST(UrlTest, KeepsArchivesApartAndNoticesAChangedOne) {
     EXPECT_EQ(FirstLine("zip::a.zip/name"), "rewritten");
 }
 
+TEST(UrlTest, FindsAFileWhoseNameDiffersInCaseInAFolderOrAnArchive) {
+    const test::TempFolder folder;
+    folder.Write("Tex.png", "loose");
+    Pack(folder, "a.zip", "sub/tex.PNG", "packed");
+    Pack(folder, "a.zip", "top.tga", "packed");
+    const std::string zip = "zip::" + folder.PathOf("a.zip");
+    const std::string loose = folder.path().string();
+    const ScopedWorkingDirectory inside(loose);
+    struct Case {
+        std::string folder, name;
+        std::optional<std::string> found;
+    };
+    const Case cases[] = {
+        {loose, "tex.PNG", folder.PathOf("Tex.png")},
+        {loose, "Tex.png", folder.PathOf("Tex.png")},
+        {"", "TEX.PNG", "Tex.png"},
+        {loose, "tex.pn", std::nullopt},
+        {zip + "/sub", "Tex.png", zip + "/sub/tex.PNG"},
+        {zip + "/sub", "tex.PNG", zip + "/sub/tex.PNG"},
+        {zip, "TOP.TGA", zip + "/top.tga"},
+        {zip, "SUB", std::nullopt},  // A folder, not a file.
+        {zip + "/missing", "tex.png", std::nullopt},
+        {"zip::missing.zip", "tex.png", std::nullopt},
+        {"incbin::sub", "tex.png", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FindInFolderIgnoringCase(c.folder, c.name), c.found) << c.folder << " " << c.name;
+    }
+}
+
 TEST(UrlTest, OpensNothingThatIsNotAFile) {
     const test::TempFolder folder;
     Pack(folder, "a.zip", "sub/name", "text");
