@@ -7,6 +7,12 @@
 
 namespace lumora::formats {
 
+std::optional<VertexRange> VertexRangeOf(const SurfaceSection& section) {
+    if (section.vertices.empty()) return std::nullopt;
+    const auto [low, high] = std::ranges::minmax(section.vertices);
+    return VertexRange{static_cast<int>(low), static_cast<int>(high)};
+}
+
 SurfaceSection SectionOfRange(std::span<const Triangle> triangles, std::uint32_t first,
                               std::uint32_t count) {
     SurfaceSection section;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,6 +16,16 @@ struct SurfaceSection {
     /// The corners index `vertices`.
     std::vector<Triangle16> triangles;
 };
+
+/// The least and the greatest of the model's vertex numbers in a section, which a surface keeps as
+/// `vmin` and `vmax`.
+struct VertexRange {
+    int first = 0;
+    int last = 0;
+};
+
+/// Nothing for a section without vertices.
+std::optional<VertexRange> VertexRangeOf(const SurfaceSection& section);
 
 /// One section with the `count` vertices from `first` on, used or not. They must fit one surface
 /// and include every corner.

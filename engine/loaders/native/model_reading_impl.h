@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 #include "engine/geometry/mesh/mesh.h"
 #include "engine/geometry/mesh/surface.h"
 
@@ -22,10 +20,9 @@ Surface& AddSection(Mesh& mesh, const formats::SurfaceSection& section, const De
             surface.AddTriangle(corners[0], corners[1], corners[2]);
         }
     }
-    if (!section.vertices.empty()) {
-        const auto [low, high] = std::ranges::minmax(section.vertices);
-        surface.vmin = static_cast<int>(low);
-        surface.vmax = static_cast<int>(high);
+    if (const auto range = formats::VertexRangeOf(section)) {
+        surface.vmin = range->first;
+        surface.vmax = range->last;
     }
     return surface;
 }

@@ -364,6 +364,41 @@ TEST_F(ModelLoadTest, ALongTimelineWithFewKeysCostsAboutWhatItsFileHolds) {
     }
 }
 
+/// The `vmin` and `vmax` of every surface and animation surface of the hierarchy, in order.
+void CollectVertexRanges(Handle<TEntity> entity, std::vector<std::array<int, 2>>& ranges) {
+    if (auto* const mesh = dynamic_cast<TMesh*>(entity.get())) {
+        for (const auto& list : {mesh->surf_list.Snapshot(), mesh->anim_surf_list.Snapshot()}) {
+            for (const auto& surface : list) ranges.push_back({*surface->vmin, *surface->vmax});
+        }
+    }
+    for (int c = 1; c <= CountChildren(entity); ++c)
+        CollectVertexRanges(GetChild(entity, c), ranges);
+}
+
+TEST_F(ModelLoadTest, BothB3DReadersGiveEachSurfaceTheRangeOfFileVerticesThatItHolds) {
+    using Ranges = std::vector<std::array<int, 2>>;
+    const std::pair<const char*, Ranges> cases[] = {
+        // The body's two brushes split its vertex list of 24; the tower has a list of its own.
+        {"model.b3d", {{0, 15}, {16, 23}, {0, 23}}},
+        // The limb's surface, then its animation surface.
+        {"skinned.b3d", {{0, 23}, {0, 23}}},
+    };
+    for (const auto& [name, expected] : cases) {
+        // The reader built on the wrappers, then the engine's own.
+        for (const int loader : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << name << " Mesh_Loader " << loader);
+            TGlobal3D::Mesh_Loader = loader;
+            const auto model = LoadAnimMesh(folder.PathOf(name));
+            ASSERT_TRUE(model);
+            Ranges ranges;
+            CollectVertexRanges(model, ranges);
+            EXPECT_EQ(ranges, expected);
+            FreeEntity(model);
+        }
+    }
+    TGlobal3D::Mesh_Loader = 1;
+}
+
 TEST_F(ModelLoadTest, BothB3DReadersAndTheirCopiesPoseASkinnedModelAlike) {
     const std::string path = folder.PathOf("skinned.b3d");
     // The readers built on the wrappers, then the engine's own; each model with a copy.

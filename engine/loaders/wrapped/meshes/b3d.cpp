@@ -271,6 +271,10 @@ private:
             }
             for (const formats::Triangle16& t : part.section.triangles)
                 surface->AddTriangle(t[0], t[1], t[2]);
+            if (const auto range = formats::VertexRangeOf(part.section)) {
+                *surface->vmin = range->first;
+                *surface->vmax = range->last;
+            }
             if (Has(brushes_, part.brush_id)) surface->PaintSurface(brushes_[part.brush_id]);
             if (read.frames) Pose(read, part, mesh, *surface);
         }
@@ -292,6 +296,8 @@ private:
         const int count = static_cast<int>(part.section.vertices.size());
         *pose->no_verts = count;
         pose->SurfaceFloatArrayCopy(3, &surface);
+        *pose->vmin = *surface.vmin;
+        *pose->vmax = *surface.vmax;
         for (int slot = 0; slot < 4; ++slot) {
             int* const bones = pose->SurfaceIntArrayResize(kBoneNumbers[slot], count + 1);
             float* const weights = pose->SurfaceFloatArrayResize(kWeights[slot], count + 1);
