@@ -543,9 +543,11 @@ void BufferToTex(Handle<TTexture> texture, const void* pixels, int frame = 0);
 void TexToBuffer(Handle<TTexture> texture, void* pixels, int frame = 0);
 /// `fast` keeps the pixels on the graphics card, and overwrites the texture's scale.
 void BackBufferToTex(Handle<TTexture> texture, int frame = 0, int unused = 0, int fast = 0);
-/// Fit the camera's viewport to the texture first.
+/// Fit the camera's viewport to the texture first, `CameraViewport(camera, 0, 0, width, height)`:
+/// a viewport lies in the texture as it would in the window, from the top left corner.
 void CameraToTex(Handle<TTexture> texture, Handle<TCamera> camera, int frame = 0);
-/// What the camera sees, or without one the window's depth buffer.
+/// The depth of what the camera sees, its viewport placed as by `CameraToTex`, or without a
+/// camera the window's depth buffer.
 void DepthBufferToTex(Handle<TTexture> texture, Handle<TCamera> camera = nullptr);
 /// The face of a cube map that transfers concern, from 0 to 5: -X, +Z, +X, -Z, -Y, +Y.
 void SetCubeFace(Handle<TTexture> texture, int face);

@@ -325,6 +325,87 @@ TEST_F(TextureCommandTest, RenderToTextureWorksAlikeOnOldDrivers) {
     }
 }
 
+/// A window of one size and a square texture of another.
+struct RenderSizes {
+    int window_width;
+    int window_height;
+    int texture_size;
+};
+
+/// Four quarters that differ in colour and in distance, so that an offset or a flip shows in
+/// either picture: red at 2 units top left, green at 3 top right, blue at 4 bottom left, and the
+/// yellow background, at the far depth, bottom right.
+class RenderToTextureTest : public CommandTest, public testing::WithParamInterface<RenderSizes> {
+protected:
+    RenderToTextureTest() : CommandTest(GetParam().window_width, GetParam().window_height) {
+        CameraClsColor(camera, 255, 255, 0);
+        AddQuarter(-1, 1, 2, {255, 0, 0});
+        AddQuarter(1, 1, 3, {0, 255, 0});
+        AddQuarter(-1, -1, 4, {0, 0, 255});
+    }
+
+    /// Covers the quarter of the view to the side of `x` and `y` (each 1 or -1) exactly.
+    static void AddQuarter(int x, int y, float distance, Color color) {
+        const auto quad = CreateQuad();
+        const float half = distance / 2;
+        PositionEntity(quad, static_cast<float>(x) * half, static_cast<float>(y) * half, distance);
+        ScaleEntity(quad, half, half, 1);
+        EntityColor(quad, color.red, color.green, color.blue);
+    }
+
+    /// The texel in the middle of each quarter: top left, top right, bottom left, bottom right.
+    template <typename Texel>
+    static std::array<Texel, 4> Quarters(const std::vector<Texel>& texels, int size) {
+        const auto at = [&](int x, int y) { return texels[std::size_t(y) * size + x]; };
+        const int near = size / 4, far = size - size / 4;  // Row 0 is the bottom.
+        return {at(near, far), at(far, far), at(near, near), at(far, near)};
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, RenderToTextureTest,
+                         testing::Values(RenderSizes{320, 240, 64}, RenderSizes{200, 400, 64},
+                                         RenderSizes{64, 64, 64}, RenderSizes{96, 64, 128}),
+                         [](const auto& test) {
+                             const RenderSizes& sizes = test.param;
+                             return "Window" + std::to_string(sizes.window_width) + "x" +
+                                    std::to_string(sizes.window_height) + "Texture" +
+                                    std::to_string(sizes.texture_size);
+                         });
+
+TEST_P(RenderToTextureTest, TheViewportFittedToTheTextureShowsTheWholeSceneInIt) {
+    const int size = GetParam().texture_size;
+    const std::size_t texels = std::size_t(size) * size;
+    CameraViewport(camera, 0, 0, size, size);
+    RenderWorld();
+    CameraProject(camera, -1, 1, 2);
+    const std::array projected = {ProjectedX(), ProjectedY()};
+    for (const float version : {2.1f, 1.5f}) {
+        SCOPED_TRACE(version);
+        TGlobal3D::GL_Version = version;
+        const auto colors = CreateTexture(size, size);
+        CameraToTex(colors, camera);
+        std::vector<Color> pixels(texels);
+        TexToBuffer(colors, pixels.data());
+        EXPECT_THAT(Quarters(pixels, size), ElementsAre(IsColor(255, 0, 0), IsColor(0, 255, 0),
+                                                        IsColor(0, 0, 255), IsColor(255, 255, 0)));
+
+        const auto depth = CreateTexture(size, size);
+        DepthBufferToTex(depth, camera);
+        std::vector<float> depths(texels);
+        glBindTexture(GL_TEXTURE_2D, *depth->texture);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+        // With a range of 1 to 1000, the depth of distance d is 1000 / 999 * (1 - 1 / d).
+        const auto depth_of = [](float distance) {
+            return testing::FloatNear(1000 / 999.0f * (1 - 1 / distance), 1e-3f);
+        };
+        EXPECT_THAT(Quarters(depths, size),
+                    ElementsAre(depth_of(2), depth_of(3), depth_of(4), testing::FloatEq(1)));
+    }
+    // Projections still count in the window's viewport.
+    CameraProject(camera, -1, 1, 2);
+    EXPECT_THAT((std::array{ProjectedX(), ProjectedY()}), ElementsAre(projected[0], projected[1]));
+}
+
 TEST_F(TextureCommandTest, TheBackBufferIncludesWhatWasJustDrawnIn2D) {
     BeginMax2D();
     SetColor(255, 255, 255);
