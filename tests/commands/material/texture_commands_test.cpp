@@ -225,6 +225,7 @@ TEST_F(TextureCommandTest, DdsIsKnownByItsContentAndLeavesNoRecordBehind) {
                     ElementsAre(kCube, 2, 2));
         EXPECT_EQ(Texels(*cube->texture, GL_TEXTURE_CUBE_MAP_POSITIVE_Y),
                   std::vector(4, CellColor(2)));
+        EXPECT_EQ(LoadTexture(sky, flags), cube);
     }
     EXPECT_FALSE(LoadAnimTexture(folder.PathOf("skin.png"), 0, 8, 8, 0, 2));
 
