@@ -797,8 +797,8 @@ void ShadowColor(int red, int green, int blue, int alpha);
 
 std::shared_ptr<TStencil> CreateStencil();
 void FreeStencil(Handle<TStencil> stencil);
-/// 1 adds one where the mesh is seen, -1 takes one away; 2 and -2 count what lies inside a closed
-/// mesh, plus or minus one.
+/// 1 adds one where the mesh lies in front of the scene, whatever masks lie before it, -1 takes
+/// one away; 2 and -2 count what lies inside a closed mesh, plus or minus one.
 void StencilMesh(Handle<TStencil> stencil, Handle<TMesh> mesh, int mode = 1);
 /// `func`: 0 not equal, 1 equal, 2 less or equal, 3 greater or equal to `reference` above the clear
 /// value. At first (1, 1): where exactly one mode-1 mesh is seen.
