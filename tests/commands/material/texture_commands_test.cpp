@@ -461,5 +461,46 @@ TEST(TexturePixmaps, AreMeasuredMaskedAndEnlarged) {
     EXPECT_THAT((std::array{TTexture::Pow2Size(0), TTexture::Pow2Size(300)}), ElementsAre(1, 512));
 }
 
+TEST(TexturePixmaps, AlphaAndMaskGiveAPixmapWithoutAlphaOneWithIt) {
+    using platform::PixelFormat;
+    const std::array<std::uint32_t, 4> colors = {0xFF000000, 0xFF3060F0, 0xFF102030, 0xFFFFFFFF};
+    const auto pixels_of = [](const TTexture::Pixmap& image) {
+        std::array<std::uint32_t, 4> pixels{};
+        for (int x = 0; x < 4; ++x) pixels[x] = image->ReadPixel(x, 0);
+        return pixels;
+    };
+    for (const PixelFormat format :
+         {PixelFormat::kRgb888, PixelFormat::kBgr888, PixelFormat::kI8, PixelFormat::kBgra8888}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        const auto paint = [&] {
+            const auto image = platform::CreatePixmap(4, 1, format);
+            for (int x = 0; x < 4; ++x) image->WritePixel(x, 0, colors[x]);
+            return image;
+        };
+        const auto original = paint();
+        const std::array<std::uint32_t, 4> painted = pixels_of(original);
+        const auto with_alpha = TTexture::ApplyAlpha(original);
+        ASSERT_TRUE(with_alpha && HasAlpha(with_alpha->format()));
+        // Alpha is the mean of red, green and blue.
+        const auto mean_alpha = [](std::uint32_t argb) {
+            const std::uint32_t sum = (argb >> 16 & 0xFF) + (argb >> 8 & 0xFF) + (argb & 0xFF);
+            return (argb & 0xFFFFFF) | (sum / 3) << 24;
+        };
+        EXPECT_THAT(pixels_of(with_alpha),
+                    ElementsAre(mean_alpha(painted[0]), mean_alpha(painted[1]),
+                                mean_alpha(painted[2]), mean_alpha(painted[3])));
+
+        // The colour is given blue first; only its pixels become clear.
+        const std::uint32_t hidden = painted[1];
+        const auto masked =
+            TTexture::ApplyMask(paint(), hidden & 0xFF, hidden >> 8 & 0xFF, hidden >> 16 & 0xFF);
+        ASSERT_TRUE(masked && HasAlpha(masked->format()));
+        EXPECT_THAT(pixels_of(masked),
+                    ElementsAre(painted[0], hidden & 0xFFFFFF, painted[2], painted[3]));
+        // A pixmap that can hold the result holds it.
+        EXPECT_EQ(with_alpha == original, HasAlpha(format));
+    }
+}
+
 }  // namespace
 }  // namespace lumora::test
