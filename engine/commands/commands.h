@@ -543,9 +543,11 @@ void BufferToTex(Handle<TTexture> texture, const void* pixels, int frame = 0);
 void TexToBuffer(Handle<TTexture> texture, void* pixels, int frame = 0);
 /// `fast` keeps the pixels on the graphics card, and overwrites the texture's scale.
 void BackBufferToTex(Handle<TTexture> texture, int frame = 0, int unused = 0, int fast = 0);
-/// Fit the camera's viewport to the texture first.
+/// Fit the camera's viewport to the texture first, `CameraViewport(camera, 0, 0, width, height)`:
+/// a viewport lies in the texture as it would in the window, from the top left corner.
 void CameraToTex(Handle<TTexture> texture, Handle<TCamera> camera, int frame = 0);
-/// What the camera sees, or without one the window's depth buffer.
+/// The depth of what the camera sees, its viewport placed as by `CameraToTex`, or without a
+/// camera the window's depth buffer.
 void DepthBufferToTex(Handle<TTexture> texture, Handle<TCamera> camera = nullptr);
 /// The face of a cube map that transfers concern, from 0 to 5: -X, +Z, +X, -Z, -Y, +Y.
 void SetCubeFace(Handle<TTexture> texture, int face);
@@ -795,8 +797,8 @@ void ShadowColor(int red, int green, int blue, int alpha);
 
 std::shared_ptr<TStencil> CreateStencil();
 void FreeStencil(Handle<TStencil> stencil);
-/// 1 adds one where the mesh is seen, -1 takes one away; 2 and -2 count what lies inside a closed
-/// mesh, plus or minus one.
+/// 1 adds one where the mesh lies in front of the scene, whatever masks lie before it, -1 takes
+/// one away; 2 and -2 count what lies inside a closed mesh, plus or minus one.
 void StencilMesh(Handle<TStencil> stencil, Handle<TMesh> mesh, int mode = 1);
 /// `func`: 0 not equal, 1 equal, 2 less or equal, 3 greater or equal to `reference` above the clear
 /// value. At first (1, 1): where exactly one mode-1 mesh is seen.

@@ -1,8 +1,11 @@
 // A camera's settings, projection and frustum. Its pass is in render/camera_pass.cpp.
 #include "engine/core/scene/camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <tuple>
 
 #include "engine/core/base/color.h"
 #include "engine/core/base/flags.h"
@@ -20,6 +23,11 @@ struct ClipSide {
 
 constexpr ClipSide kClipSides[] = {{0, -1}, {0, 1}, {1, 1}, {1, -1}, {2, -1}, {2, 1}};
 constexpr int kW = 3;
+
+void SetViewport(CameraSettings& camera, const ViewportRect& viewport) {
+    std::tie(camera.vx, camera.vy, camera.vwidth, camera.vheight) =
+        std::tie(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
 
 }  // namespace
 
@@ -56,6 +64,25 @@ void Camera::CameraViewport(int x, int y, int width, int height) {
     vwidth = width;
     vheight = height;
     UpdateProjMatrix();
+}
+
+Camera::ViewportScope::ViewportScope(Camera& camera, const ViewportRect& viewport)
+    : camera_(camera),
+      own_{camera.vx, camera.vy, camera.vwidth, camera.vheight},
+      last_update_(camera.Viewport) {
+    SetViewport(camera, viewport);
+}
+
+Camera::ViewportScope::~ViewportScope() {
+    SetViewport(camera_, own_);
+    camera_.Viewport = last_update_;
+}
+
+ViewportRect Camera::ViewportIn(int target_height) const {
+    const std::int64_t y = std::int64_t{vy} + target_height - Global3D::height;
+    constexpr std::int64_t kLowest = std::numeric_limits<int>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<int>::max();
+    return {vx, static_cast<int>(std::clamp(y, kLowest, kHighest)), vwidth, vheight};
 }
 
 void Camera::CameraClsColor(float red, float green, float blue) {

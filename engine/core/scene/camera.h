@@ -114,6 +114,25 @@ public:
     static int VertsRendered();
     static int SurfsRendered();
 
+    /// While it lives, the camera draws into `viewport` in place of its own. Afterwards its own
+    /// viewport, and the one of the last `Update` that projections and picks count in, are back.
+    class ViewportScope {
+    public:
+        ViewportScope(Camera& camera, const ViewportRect& viewport);
+        ~ViewportScope();
+        ViewportScope(const ViewportScope&) = delete;
+        ViewportScope& operator=(const ViewportScope&) = delete;
+
+    private:
+        Camera& camera_;
+        const ViewportRect own_;
+        const ViewportRect last_update_;
+    };
+
+    /// The viewport at the same place from the top left corner of a target of `target_height`
+    /// rows as from the window's.
+    ViewportRect ViewportIn(int target_height) const;
+
     /// False until the first `Update`, when `mod_mat` does not tell where the camera is.
     bool HasView() const { return has_view_; }
 

@@ -258,18 +258,9 @@ void PostFX::Render() {
 
 void PostFX::RenderCamera(Camera& seen) {
     // The targets are drawn whole, wherever the camera's viewport lies in the window.
-    const CameraSettings own = seen;
-    const ViewportRect own_viewport = seen.Viewport;
-    seen.vx = seen.vy = 0;
-    seen.vwidth = pass.front().width;
-    seen.vheight = pass.front().height;
+    const Camera::ViewportScope whole(seen, {0, 0, pass.front().width, pass.front().height});
     seen.Render();
     if (Global3D::Shadows_enabled == 1) ShadowObject::Update(seen);
-    seen.vx = own.vx;
-    seen.vy = own.vy;
-    seen.vwidth = own.vwidth;
-    seen.vheight = own.vheight;
-    seen.Viewport = own_viewport;
 }
 
 void PostFX::DrawPass(int index, const FullScreenQuadScope& quad) {

@@ -86,6 +86,9 @@ void Stencil::UseStencil() {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, 1, 1);
     CountOnDepthPass(GL_INCR);
+    // Tested against the scene but not against one another, so that each mask counts wherever
+    // it is seen, whatever the order they were added in.
+    state_cache::SetDepth(true, false);
     CountMasks();
 
     glColorMask(cls_color, cls_color, cls_color, GL_TRUE);

@@ -50,6 +50,9 @@ void Texture::FinishRendering() const {
     glGenerateMipmap(Target());
 }
 
+// The camera's viewport lies in the texture as it would in the window, from the top left corner,
+// so that one fitted to the texture fills it whatever the window's size.
+//
 // Neither draws from inside a callback: the drawing would meet the callback again, and would
 // take the framebuffer from the drawing around it. Nor into a texture that GL cannot hold: one
 // without pixels, or one larger than the driver allows. Each holds the frees that the scene's
@@ -88,8 +91,11 @@ void Texture::CameraToTex(Camera& camera, Stencil stencil) {
     AttachRenderbuffer(GL_DEPTH_ATTACHMENT, renderbuffer);
     if (has_stencil) AttachRenderbuffer(GL_STENCIL_ATTACHMENT, renderbuffer);
 
-    camera.Render();
-    if (Global3D::Shadows_enabled == 1) ShadowObject::Update(camera);
+    {
+        const Camera::ViewportScope placed(camera, camera.ViewportIn(height));
+        camera.Render();
+        if (Global3D::Shadows_enabled == 1) ShadowObject::Update(camera);
+    }
 
     AttachRenderbuffer(GL_STENCIL_ATTACHMENT, 0);
     FinishRendering();
@@ -109,7 +115,10 @@ void Texture::DepthBufferToTex(Camera* camera) {
     BindFramebuffer();
     AttachColor(GL_TEXTURE_2D, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
-    camera->Render();
+    {
+        const Camera::ViewportScope placed(*camera, camera->ViewportIn(height));
+        camera->Render();
+    }
     FinishRendering();
 }
 

@@ -174,6 +174,9 @@ public:
 
 private:
     bool Matches(const std::string& other_file, int other_flags, int other_blend) const;
+    /// The flags that a load with `load_flags` stores: with the filters' flags, and with the cube
+    /// bit only for a cube map, which only the image and its cut make.
+    static int StoredFlags(const std::string& path, int load_flags, bool is_cube_map);
     bool AddTexEnvEntry(int target, int name, int int_value, float float_value);
 
     /// Sees to it that there are at least `count` live GL names, and puts the first in `texture`.

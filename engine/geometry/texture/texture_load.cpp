@@ -77,15 +77,22 @@ Texture* Texture::Copy(int new_flags) {
 Texture* Texture::Reuse(const std::string& path, int flags, const TextureCut& cut,
                         Texture* record) {
     const int blend = record ? record->blend : kDefaultBlend;
-    const int filtered = FilteredFlags(path, flags);
+    // A listed texture of the same file and cut holds the same image, so it tells whether the
+    // load would make a cube map.
     Texture* const found = tex_list.FindIf([&](const Texture& listed) {
-        return listed.Matches(path, filtered, blend) && listed.cut_ == cut &&
+        return listed.cut_ == cut &&
+               listed.Matches(path, StoredFlags(path, flags, listed.IsCubeMap()), blend) &&
                listed.load_context_ == gl::ContextId();
     });
     if (!found) return nullptr;
     tex_list_all.Append(*found);
     if (record && !tex_list.Contains(*record)) store.Free(*record);
     return found;
+}
+
+int Texture::StoredFlags(const std::string& path, int load_flags, bool is_cube_map) {
+    constexpr int kCubeMap = Bits(TextureFlag::kCubeMap);
+    return (FilteredFlags(path, load_flags) & ~kCubeMap) | (is_cube_map ? kCubeMap : 0);
 }
 
 Texture* Texture::LoadAnew(const std::string& path, int flags, const TextureCut& cut,
@@ -108,11 +115,7 @@ bool Texture::TakeImage(const std::string& path, int load_flags, const TextureIm
 
     const unsigned earlier_target = Target();
     file = path;
-    // Only the image and its cut make a cube map; a filter's flag cannot make one of a plain image.
-    constexpr int kCubeMap = Bits(TextureFlag::kCubeMap);
-    const bool is_cube_map = image.IsCubeMap() || applied.kind == Kind::kCubeFaces;
-    flags = FilteredFlags(path, load_flags) & ~kCubeMap;
-    if (is_cube_map) flags |= kCubeMap;
+    flags = StoredFlags(path, load_flags, image.IsCubeMap() || applied.kind == Kind::kCubeFaces);
     format = image.format();
     width = has_layers ? cut.width : image.width();
     height = has_layers ? cut.height : image.height();

@@ -225,6 +225,7 @@ TEST_F(TextureCommandTest, DdsIsKnownByItsContentAndLeavesNoRecordBehind) {
                     ElementsAre(kCube, 2, 2));
         EXPECT_EQ(Texels(*cube->texture, GL_TEXTURE_CUBE_MAP_POSITIVE_Y),
                   std::vector(4, CellColor(2)));
+        EXPECT_EQ(LoadTexture(sky, flags), cube);
     }
     EXPECT_FALSE(LoadAnimTexture(folder.PathOf("skin.png"), 0, 8, 8, 0, 2));
 
@@ -325,6 +326,87 @@ TEST_F(TextureCommandTest, RenderToTextureWorksAlikeOnOldDrivers) {
     }
 }
 
+/// A window of one size and a square texture of another.
+struct RenderSizes {
+    int window_width;
+    int window_height;
+    int texture_size;
+};
+
+/// Four quarters that differ in colour and in distance, so that an offset or a flip shows in
+/// either picture: red at 2 units top left, green at 3 top right, blue at 4 bottom left, and the
+/// yellow background, at the far depth, bottom right.
+class RenderToTextureTest : public CommandTest, public testing::WithParamInterface<RenderSizes> {
+protected:
+    RenderToTextureTest() : CommandTest(GetParam().window_width, GetParam().window_height) {
+        CameraClsColor(camera, 255, 255, 0);
+        AddQuarter(-1, 1, 2, {255, 0, 0});
+        AddQuarter(1, 1, 3, {0, 255, 0});
+        AddQuarter(-1, -1, 4, {0, 0, 255});
+    }
+
+    /// Covers the quarter of the view to the side of `x` and `y` (each 1 or -1) exactly.
+    static void AddQuarter(int x, int y, float distance, Color color) {
+        const auto quad = CreateQuad();
+        const float half = distance / 2;
+        PositionEntity(quad, static_cast<float>(x) * half, static_cast<float>(y) * half, distance);
+        ScaleEntity(quad, half, half, 1);
+        EntityColor(quad, color.red, color.green, color.blue);
+    }
+
+    /// The texel in the middle of each quarter: top left, top right, bottom left, bottom right.
+    template <typename Texel>
+    static std::array<Texel, 4> Quarters(const std::vector<Texel>& texels, int size) {
+        const auto at = [&](int x, int y) { return texels[std::size_t(y) * size + x]; };
+        const int near = size / 4, far = size - size / 4;  // Row 0 is the bottom.
+        return {at(near, far), at(far, far), at(near, near), at(far, near)};
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, RenderToTextureTest,
+                         testing::Values(RenderSizes{320, 240, 64}, RenderSizes{200, 400, 64},
+                                         RenderSizes{64, 64, 64}, RenderSizes{96, 64, 128}),
+                         [](const auto& test) {
+                             const RenderSizes& sizes = test.param;
+                             return "Window" + std::to_string(sizes.window_width) + "x" +
+                                    std::to_string(sizes.window_height) + "Texture" +
+                                    std::to_string(sizes.texture_size);
+                         });
+
+TEST_P(RenderToTextureTest, TheViewportFittedToTheTextureShowsTheWholeSceneInIt) {
+    const int size = GetParam().texture_size;
+    const std::size_t texels = std::size_t(size) * size;
+    CameraViewport(camera, 0, 0, size, size);
+    RenderWorld();
+    CameraProject(camera, -1, 1, 2);
+    const std::array projected = {ProjectedX(), ProjectedY()};
+    for (const float version : {2.1f, 1.5f}) {
+        SCOPED_TRACE(version);
+        TGlobal3D::GL_Version = version;
+        const auto colors = CreateTexture(size, size);
+        CameraToTex(colors, camera);
+        std::vector<Color> pixels(texels);
+        TexToBuffer(colors, pixels.data());
+        EXPECT_THAT(Quarters(pixels, size), ElementsAre(IsColor(255, 0, 0), IsColor(0, 255, 0),
+                                                        IsColor(0, 0, 255), IsColor(255, 255, 0)));
+
+        const auto depth = CreateTexture(size, size);
+        DepthBufferToTex(depth, camera);
+        std::vector<float> depths(texels);
+        glBindTexture(GL_TEXTURE_2D, *depth->texture);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+        // With a range of 1 to 1000, the depth of distance d is 1000 / 999 * (1 - 1 / d).
+        const auto depth_of = [](float distance) {
+            return testing::FloatNear(1000 / 999.0f * (1 - 1 / distance), 1e-3f);
+        };
+        EXPECT_THAT(Quarters(depths, size),
+                    ElementsAre(depth_of(2), depth_of(3), depth_of(4), testing::FloatEq(1)));
+    }
+    // Projections still count in the window's viewport.
+    CameraProject(camera, -1, 1, 2);
+    EXPECT_THAT((std::array{ProjectedX(), ProjectedY()}), ElementsAre(projected[0], projected[1]));
+}
+
 TEST_F(TextureCommandTest, TheBackBufferIncludesWhatWasJustDrawnIn2D) {
     BeginMax2D();
     SetColor(255, 255, 255);
@@ -377,6 +459,47 @@ TEST(TexturePixmaps, AreMeasuredMaskedAndEnlarged) {
     EXPECT_THAT((std::array{enlarged->width(), enlarged->height()}), ElementsAre(4, 4));
     EXPECT_EQ(TTexture::AdjustPixmap(enlarged), enlarged);
     EXPECT_THAT((std::array{TTexture::Pow2Size(0), TTexture::Pow2Size(300)}), ElementsAre(1, 512));
+}
+
+TEST(TexturePixmaps, AlphaAndMaskGiveAPixmapWithoutAlphaOneWithIt) {
+    using platform::PixelFormat;
+    const std::array<std::uint32_t, 4> colors = {0xFF000000, 0xFF3060F0, 0xFF102030, 0xFFFFFFFF};
+    const auto pixels_of = [](const TTexture::Pixmap& image) {
+        std::array<std::uint32_t, 4> pixels{};
+        for (int x = 0; x < 4; ++x) pixels[x] = image->ReadPixel(x, 0);
+        return pixels;
+    };
+    for (const PixelFormat format :
+         {PixelFormat::kRgb888, PixelFormat::kBgr888, PixelFormat::kI8, PixelFormat::kBgra8888}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        const auto paint = [&] {
+            const auto image = platform::CreatePixmap(4, 1, format);
+            for (int x = 0; x < 4; ++x) image->WritePixel(x, 0, colors[x]);
+            return image;
+        };
+        const auto original = paint();
+        const std::array<std::uint32_t, 4> painted = pixels_of(original);
+        const auto with_alpha = TTexture::ApplyAlpha(original);
+        ASSERT_TRUE(with_alpha && HasAlpha(with_alpha->format()));
+        // Alpha is the mean of red, green and blue.
+        const auto mean_alpha = [](std::uint32_t argb) {
+            const std::uint32_t sum = (argb >> 16 & 0xFF) + (argb >> 8 & 0xFF) + (argb & 0xFF);
+            return (argb & 0xFFFFFF) | (sum / 3) << 24;
+        };
+        EXPECT_THAT(pixels_of(with_alpha),
+                    ElementsAre(mean_alpha(painted[0]), mean_alpha(painted[1]),
+                                mean_alpha(painted[2]), mean_alpha(painted[3])));
+
+        // The colour is given blue first; only its pixels become clear.
+        const std::uint32_t hidden = painted[1];
+        const auto masked =
+            TTexture::ApplyMask(paint(), hidden & 0xFF, hidden >> 8 & 0xFF, hidden >> 16 & 0xFF);
+        ASSERT_TRUE(masked && HasAlpha(masked->format()));
+        EXPECT_THAT(pixels_of(masked),
+                    ElementsAre(painted[0], hidden & 0xFFFFFF, painted[2], painted[3]));
+        // A pixmap that can hold the result holds it.
+        EXPECT_EQ(with_alpha == original, HasAlpha(format));
+    }
 }
 
 }  // namespace

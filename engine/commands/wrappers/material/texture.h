@@ -75,7 +75,8 @@ public:
     static Pixmap AdjustPixmap(const Pixmap& image);
     /// From a grid of samples: 4 (masked) when all are opaque or all clear, else 2 (alpha).
     static int CheckAlpha(const Pixmap& image);
-    /// These two change the pixmap in place and give it back. Brightness becomes alpha.
+    /// These two change a pixmap with alpha in place and give it back; of one without, they give
+    /// a changed copy with alpha. Brightness becomes alpha.
     static Pixmap ApplyAlpha(const Pixmap& image, float discard = 1);
     /// The pixels of one colour become clear. Note that blue comes first.
     static Pixmap ApplyMask(const Pixmap& image, int blue, int green, int red);

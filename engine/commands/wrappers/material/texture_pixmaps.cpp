@@ -11,13 +11,15 @@
 namespace lumora {
 namespace {
 
-/// Lets `change` work on the pixels as RGBA, whatever their format.
+/// Lets `change` work on the pixels as RGBA, whatever their format. The result is `image` if it
+/// can hold alpha, else the changed copy.
 TTexture::Pixmap ChangeAsRgba(const TTexture::Pixmap& image, auto change) {
     if (!image) return nullptr;
-    if (const auto rgba = image->Convert(platform::PixelFormat::kRgba8888)) {
-        change(rgba->pixels());
-        image->Paste(*rgba, 0, 0);
-    }
+    const auto rgba = image->Convert(platform::PixelFormat::kRgba8888);
+    if (!rgba) return image;
+    change(rgba->pixels());
+    if (!HasAlpha(image->format())) return rgba;
+    image->Paste(*rgba, 0, 0);
     return image;
 }
 

@@ -19,13 +19,12 @@ protected:
     }
 
     /// A quad mask over the pixels from `first` to `last` of the middle row.
-    Mesh* AddMask(int first, int last, int mode) {
+    Mesh* AddMask(int first, int last, int mode, float distance = 2) {
         Mesh* quad = Mesh::CreateQuad();
-        constexpr float kDistance = 2;
-        const float half = static_cast<float>(last - first + 1) / 2 / kMiddle * kDistance;
+        const float half = static_cast<float>(last - first + 1) / 2 / kMiddle * distance;
         const float middle =
-            (static_cast<float>(first + last + 1) / 2 - kMiddle) / kMiddle * kDistance;
-        quad->PositionEntity(middle, 0, kDistance);
+            (static_cast<float>(first + last + 1) / 2 - kMiddle) / kMiddle * distance;
+        quad->PositionEntity(middle, 0, distance);
         quad->ScaleEntity(half, half, 1);
         stencil->StencilMesh(*quad, mode);
         return quad;
@@ -95,6 +94,28 @@ TEST_F(StencilPassTest, CountsAddUpAndTheTestComparesThem) {
     // An unknown test keeps the first: always, against 1 under the mask 1.
     stencil->StencilMode(0, 4);
     EXPECT_THAT(Passing(), testing::ElementsAreArray(Span(0, 63)));
+}
+
+TEST_F(StencilPassTest, OverlappingMasksCountTheirOverlapWhicheverIsNearerOrAddedFirst) {
+    for (const bool nearer_first : {true, false}) {
+        SCOPED_TRACE(nearer_first);
+        stencil = Stencil::CreateStencil();
+        stencil->StencilClsMode(0, 0);
+        const std::pair<int, float> masks[] = {{10, 2}, {20, 3}};
+        for (int index = 0; index < 2; ++index) {
+            const auto& [first, distance] = masks[nearer_first ? index : 1 - index];
+            AddMask(first, first + 19, 1, distance);
+        }
+        // Once on 10-19 and 30-39, twice on 20-29.
+        EXPECT_THAT(Passing(), testing::ElementsAreArray(Span(30, 39, Span(10, 19))));
+        stencil->StencilMode(2, Bits(engine::StencilTest::kEqual));
+        EXPECT_THAT(Passing(), testing::ElementsAreArray(Span(20, 29)));
+    }
+    stencil->UseStencil();
+    GLboolean writes_depth = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &writes_depth);
+    EXPECT_TRUE(writes_depth) << "later drawing would leave no depth";
+    glDisable(GL_STENCIL_TEST);
 }
 
 TEST_F(StencilPassTest, TwoSidedModesCountWhatLiesInsideAClosedMesh) {

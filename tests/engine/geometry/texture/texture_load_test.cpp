@@ -197,6 +197,35 @@ TEST_F(TextureLoadTest, OnlyTheSameFileCutTheSameWayIsReused) {
     EXPECT_EQ(Texture::tex_list.size(), 5);
 }
 
+// A load stores the cube bit by the image and its cut, whatever the flags asked for.
+TEST_F(TextureLoadTest, ACubeMapIsReusedWhetherItsFlagsAskedForOneOrNot) {
+    const std::string sky =
+        folder.Write("sky.dds", MakeDdsFile({DdsKind::kDxt1, 4, 4, 1, true}, CellColor(1)));
+    Texture::TextureFilter("grid", kCube);  // Cannot make a cube map of a plain image.
+    const std::vector<std::function<Texture*()>> loads = {
+        [&] { return Texture::LoadTexture(sky, 0); },
+        [&] { return Texture::LoadTexture(sky, kCube); },
+        [&] { return Texture::LoadAnimTexture(sky, 0, 2, 2, 0, 2); },
+        [&] { return Texture::LoadTexture(grid, 0); },
+    };
+    constexpr int kLoads = 102;
+    for (const auto& load : loads) {
+        SCOPED_TRACE(&load - loads.data());
+        const Texture* const first = load();
+        ASSERT_TRUE(first);
+        const unsigned name = first->texture;
+        int reused = 0;
+        for (int again = 1; again < kLoads; ++again) reused += load() == first ? 1 : 0;
+        EXPECT_EQ(reused, kLoads - 1);
+        EXPECT_EQ(first->texture, name);
+    }
+    EXPECT_EQ(std::size_t(Texture::tex_list.size()), loads.size());
+    EXPECT_EQ(std::size_t(Texture::tex_list_all.size()), loads.size() * kLoads);
+    // The engine's loader gives a cube map from a DDS file no size.
+    EXPECT_THAT((std::array{Texture::tex_list.front()->width, Texture::tex_list.front()->height}),
+                ElementsAre(0, 0));
+}
+
 TEST_F(TextureLoadTest, LoadingIntoAListedTextureShowsOnWhatItIsPaintedOn) {
     Texture* const texture = Texture::LoadTexture(grid, 0);
     AddQuad()->EntityTexture(*texture);
