@@ -883,7 +883,9 @@ std::shared_ptr<TOcTree> CreateOcTree(float width, float height, float depth,
 /// within `far_distance`. Blocks with a near distance of 0 take part in collisions.
 int OctreeBlock(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
                 float near_distance = 0, float far_distance = 1000);
-/// The same for a mesh in its own place, which the octree then shows by those distances.
+/// The same for a mesh in its own place, which the octree then shows by those distances. The mesh
+/// becomes the octree's child; freeing the octree leaves it at the top level, shown, where it
+/// stands in the world.
 int OctreeMesh(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
                float near_distance = 0, float far_distance = 1000);
 
