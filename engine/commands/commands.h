@@ -893,7 +893,9 @@ int OctreeMesh(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, f
 
 // A fluid's surface is rebuilt at every render where its field equals its threshold (0.5 at
 // first), finer near the camera. The field is the sum over its blobs of charge / distance², or a
-// caller's grid or function. Copies of a fluid are plain meshes.
+// caller's grid or function. Copies of a fluid are plain meshes. The finest cube reaches the
+// camera's far range over 2^20 each way from its centre: under a far range of 1e6 a blob of
+// radius 1 comes out coarse, and at 1e7 it vanishes.
 std::shared_ptr<TFluid> CreateFluid();
 /// A charge in the fluid's field; Null when `fluid` is no fluid.
 std::shared_ptr<TBlob> CreateBlob(Handle<TFluid> fluid, float charge,
