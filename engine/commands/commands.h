@@ -885,7 +885,9 @@ std::shared_ptr<TOcTree> CreateOcTree(float width, float height, float depth,
 /// within `far_distance`. Blocks with a near distance of 0 take part in collisions.
 int OctreeBlock(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
                 float near_distance = 0, float far_distance = 1000);
-/// The same for a mesh in its own place, which the octree then shows by those distances.
+/// The same for a mesh in its own place, which the octree then shows by those distances. The mesh
+/// becomes the octree's child; freeing the octree leaves it at the top level, shown, where it
+/// stands in the world.
 int OctreeMesh(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
                float near_distance = 0, float far_distance = 1000);
 
@@ -893,7 +895,9 @@ int OctreeMesh(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, f
 
 // A fluid's surface is rebuilt at every render where its field equals its threshold (0.5 at
 // first), finer near the camera. The field is the sum over its blobs of charge / distance², or a
-// caller's grid or function. Copies of a fluid are plain meshes.
+// caller's grid or function. Copies of a fluid are plain meshes. The finest cube reaches the
+// camera's far range over 2^20 each way from its centre: under a far range of 1e6 a blob of
+// radius 1 comes out coarse, and at 1e7 it vanishes.
 std::shared_ptr<TFluid> CreateFluid();
 /// A charge in the fluid's field; Null when `fluid` is no fluid.
 std::shared_ptr<TBlob> CreateBlob(Handle<TFluid> fluid, float charge,

@@ -76,7 +76,20 @@ void OcTree::FreeEntity() {
         if (instance) instance->FreeEntity();
     }
     instances.clear();
+    shown_meshes.clear();
+    ReleaseMeshes(root);
     Terrain::FreeEntity();
+}
+
+void OcTree::ReleaseMeshes(Node& node) {
+    if (Mesh* const mesh = node.mesh; mesh && !node.is_block && mesh->GetParent() == this) {
+        mesh->EntityParent(nullptr, 1);
+        mesh->ShowEntity();
+    }
+    // A draw or a query that freed the octree from a callback goes on without them.
+    node.mesh = nullptr;
+    if (node.IsLeaf()) return;
+    for (const auto& child : node.children) ReleaseMeshes(*child);
 }
 
 int OcTree::TerrainDetail(float detail) {

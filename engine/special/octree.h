@@ -47,7 +47,8 @@ public:
 
     /// Makes `mesh` a child of the octree, where it is in the world, and hands its showing to the
     /// node at depth `level` whose box holds (x, y, z). Outside the root box, for a negative level
-    /// or a null mesh, it changes nothing.
+    /// or a null mesh, it changes nothing. Freeing the octree does not free the mesh: it goes back
+    /// to the top level, shown, where it stands.
     void OctreeMesh(Mesh* mesh, int level, float x, float y, float z, float near_distance,
                     float far_distance);
     /// Places `mesh` to fill that node's box; the scene walk no longer reaches the mesh. One mesh
@@ -60,6 +61,7 @@ public:
     void UpdateNormals() override {}
     void UpdateTerrain() override;
     void TreeCheck(const TreeQuery& query) override;
+    /// Frees the nodes and the instances, but no attached mesh (see `OctreeMesh`).
     void FreeEntity() override;
 
     Node root;
@@ -79,6 +81,9 @@ private:
     void InsertNode(Node& node, Mesh& mesh, int level, const Vector& point, float near_distance,
                     float far_distance, bool block);
     void HideShownMeshes();
+    /// Moves the meshes attached in their own place that are still children of the octree to the
+    /// top level, where they stand in the world, and shows them; no node holds a mesh after.
+    void ReleaseMeshes(Node& node);
     /// The bounding radius of a node per unit of its half width.
     float RadiusFactor() const;
     void RenderNode(const Node& node, Camera& camera, const Vector& eye, float factor);

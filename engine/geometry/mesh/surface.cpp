@@ -55,7 +55,6 @@ std::shared_ptr<Surface> Surface::CloneGeometry() const {
     clone->vert_norm = vert_norm;
     clone->vert_tex_coords0 = vert_tex_coords0;
     clone->vert_tex_coords1 = vert_tex_coords1;
-    clone->tex_coords1_width_ = tex_coords1_width_;
     clone->vert_col = vert_col;
     clone->brush = brush;
     return clone;

@@ -14,6 +14,7 @@
 #include "engine/core/gl/gl_name.h"
 #include "engine/core/math/vector.h"
 #include "engine/core/scene/brush.h"
+#include "engine/geometry/mesh/tex_coord_set.h"
 
 namespace lumora::engine {
 
@@ -188,7 +189,9 @@ public:
 
     int no_verts = 0;
     int no_tris = 0;
-    std::vector<float> vert_coords, vert_norm, vert_tex_coords0, vert_tex_coords1, vert_col;
+    std::vector<float> vert_coords, vert_norm, vert_col;
+    /// Set 1 is as wide as what was last written to it.
+    TexCoordSet vert_tex_coords0, vert_tex_coords1;
     std::vector<std::uint16_t> tris;
     /// Up to four bones for each vertex; filled by whoever skins the mesh.
     std::vector<int> vert_bone1_no, vert_bone2_no, vert_bone3_no, vert_bone4_no;
@@ -206,9 +209,6 @@ public:
     int alpha_enable = 0;                                    ///< The verdict of `Mesh::Alpha`.
 
 private:
-    static constexpr int kUvWidth = 2;
-    static constexpr int kUvwWidth = 3;
-
     /// What `DrawableCorners` found, and for which counts.
     struct TriangleCheck {
         static constexpr int kUnchecked = -1;
@@ -222,22 +222,27 @@ private:
     /// The smallest power of two above `count`.
     static int CapacityFor(int count) { return static_cast<int>(std::bit_ceil(count + 1u)); }
 
-    const std::vector<float>& Floats(SurfaceArray array) const;
+    std::span<const float> Floats(SurfaceArray array) const;
+    /// For sizing; a texture coordinate set's values are written through `Write`, which widens it.
     std::vector<float>& Floats(SurfaceArray array);
+    /// Null for an array that is no texture coordinate set.
+    TexCoordSet* TexCoords(SurfaceArray array);
     /// Where a vertex's values start in an array; negative when they are not there.
     std::ptrdiff_t Offset(SurfaceArray array, int vertex) const;
     float Read(SurfaceArray array, int vertex, int component) const;
-    void Write(SurfaceArray array, int vertex, std::initializer_list<float> values);
+    /// The first values of a stored vertex; more than the width widen a texture coordinate set.
+    void Write(SurfaceArray array, int vertex, std::span<const float> values);
+    void Write(SurfaceArray array, int vertex, std::initializer_list<float> values) {
+        Write(array, vertex, std::span(values.begin(), values.size()));
+    }
     Vector ReadVector(SurfaceArray array, int vertex) const;
     void FillColorChannel(int channel, float value);
-    void WidenTexCoords1();
     /// Counts in one more vertex, with 0 for all its values, and gives its number.
     int AddBlankVertex();
     void TakeSkin(const Surface& source);
     void CheckTriangles() const;
     void UploadIfChanged(SurfaceArray array, std::span<const std::byte> bytes);
 
-    int tex_coords1_width_ = kUvWidth;
     int lent_ = 0;  ///< Bits of `Changed`.
     mutable TriangleCheck check_;
     std::array<std::size_t, kBuffers> uploaded_bytes_{};

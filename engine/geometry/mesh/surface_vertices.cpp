@@ -1,6 +1,6 @@
 #include <algorithm>
+#include <array>
 #include <cstddef>
-#include <utility>
 
 #include "engine/core/base/color.h"
 #include "engine/geometry/mesh/bounds.h"
@@ -14,6 +14,7 @@ using enum SurfaceArray;
 enum Channel { kRed, kGreen, kBlue, kAlpha, kChannels };
 enum TexComponent { kU, kV, kW };
 constexpr int kAxes = 3;
+constexpr std::array<float, kChannels> kZeros{};
 
 SurfaceArray TexCoordArray(int set) { return set == 0 ? kTexCoords0 : kTexCoords1; }
 bool NamesThreeValues(int set) { return set != 0 && set != 1; }
@@ -24,17 +25,17 @@ bool NamesThreeValues(int set) { return set != 0 && set != 1; }
 
 int Surface::Width(SurfaceArray array) const {
     switch (array) {
-        case kTexCoords0: return kUvWidth;
-        case kTexCoords1: return tex_coords1_width_;
+        case kTexCoords0: return vert_tex_coords0.width();
+        case kTexCoords1: return vert_tex_coords1.width();
         case kColors: return kChannels;
         default: return kAxes;
     }
 }
 
-const std::vector<float>& Surface::Floats(SurfaceArray array) const {
+std::span<const float> Surface::Floats(SurfaceArray array) const {
     switch (array) {
-        case kTexCoords0: return vert_tex_coords0;
-        case kTexCoords1: return vert_tex_coords1;
+        case kTexCoords0: return vert_tex_coords0.values();
+        case kTexCoords1: return vert_tex_coords1.values();
         case kNormals: return vert_norm;
         case kColors: return vert_col;
         default: return vert_coords;
@@ -42,7 +43,20 @@ const std::vector<float>& Surface::Floats(SurfaceArray array) const {
 }
 
 std::vector<float>& Surface::Floats(SurfaceArray array) {
-    return const_cast<std::vector<float>&>(std::as_const(*this).Floats(array));
+    if (TexCoordSet* const set = TexCoords(array)) return set->stored();
+    switch (array) {
+        case kNormals: return vert_norm;
+        case kColors: return vert_col;
+        default: return vert_coords;
+    }
+}
+
+TexCoordSet* Surface::TexCoords(SurfaceArray array) {
+    switch (array) {
+        case kTexCoords0: return &vert_tex_coords0;
+        case kTexCoords1: return &vert_tex_coords1;
+        default: return nullptr;
+    }
 }
 
 int Surface::StoredVertices() const {
@@ -66,10 +80,15 @@ float Surface::Read(SurfaceArray array, int vertex, int component) const {
     return offset >= 0 && component < Width(array) ? Floats(array)[offset + component] : 0;
 }
 
-void Surface::Write(SurfaceArray array, int vertex, std::initializer_list<float> values) {
+void Surface::Write(SurfaceArray array, int vertex, std::span<const float> values) {
     const std::ptrdiff_t offset = Offset(array, vertex);
     if (offset < 0) return;
-    std::copy(values.begin(), values.end(), Floats(array).begin() + offset);
+    if (TexCoordSet* const set = TexCoords(array)) {
+        set->Write(vertex, values);
+    } else {
+        std::copy_n(values.begin(), std::min<std::size_t>(values.size(), Width(array)),
+                    Floats(array).begin() + offset);
+    }
     MarkChanged(array);
 }
 
@@ -90,8 +109,7 @@ int Surface::AddBlankVertex() {
         std::vector<float>& values = Floats(array);
         const std::size_t width = Width(array);
         if (values.size() < width * vert_array_size) values.resize(width * vert_array_size);
-        std::fill_n(values.data() + width * vertex, width, 0.0f);
-        MarkChanged(array);
+        Write(array, vertex, std::span(kZeros).first(width));
     }
     return vertex;
 }
@@ -112,10 +130,8 @@ void Surface::Append(const Surface& source) {
         const int to = AddVertex(0, 0, 0);
         for (const SurfaceArray array : kVertexArrays) {
             const std::ptrdiff_t offset = source.Offset(array, from);
-            if (offset < 0) continue;
-            std::copy_n(source.Floats(array).begin() + offset,
-                        std::min(Width(array), source.Width(array)),
-                        Floats(array).begin() + Offset(array, to));
+            if (offset >= 0)
+                Write(array, to, source.Floats(array).subspan(offset, source.Width(array)));
         }
     }
     for (int triangle = 0; triangle < triangles; ++triangle) {
@@ -127,10 +143,13 @@ void Surface::Append(const Surface& source) {
 
 void Surface::ClearSurface(int clear_vertices, int clear_triangles) {
     if (clear_vertices == 1) {
-        for (const SurfaceArray array : kVertexArrays) Floats(array).clear();
+        for (std::vector<float>* const values : {&vert_coords, &vert_norm, &vert_col}) {
+            values->clear();
+        }
+        vert_tex_coords0.Clear();
+        vert_tex_coords1.Clear();
         no_verts = 0;
         vert_array_size = CapacityFor(0);
-        tex_coords1_width_ = kUvWidth;
     }
     if (clear_triangles == 1) {
         tris.clear();
@@ -157,11 +176,10 @@ void Surface::SetNormal(int vertex, const Vector& normal) {
 // ---- Texture coordinates ----
 
 void Surface::VertexTexCoords(int vertex, float u, float v, float w, int set) {
-    if (!NamesThreeValues(set)) {
-        Write(TexCoordArray(set), vertex, {u, v});
-    } else if (Offset(kTexCoords1, vertex) >= 0) {
-        WidenTexCoords1();
+    if (NamesThreeValues(set)) {
         Write(kTexCoords1, vertex, {u, v, w});
+    } else {
+        Write(TexCoordArray(set), vertex, {u, v});
     }
 }
 
@@ -173,28 +191,18 @@ float Surface::VertexW(int vertex, int set) const {
     return NamesThreeValues(set) ? Read(kTexCoords1, vertex, kW) : 0;
 }
 
-void Surface::WidenTexCoords1() {
-    if (tex_coords1_width_ == kUvwWidth) return;
-    const std::size_t vertices = vert_tex_coords1.size() / kUvWidth;
-    std::vector<float> wide(vertices * kUvwWidth);
-    for (std::size_t vertex = 0; vertex < vertices; ++vertex) {
-        std::copy_n(&vert_tex_coords1[vertex * kUvWidth], kUvWidth, &wide[vertex * kUvwWidth]);
-    }
-    vert_tex_coords1 = std::move(wide);
-    tex_coords1_width_ = kUvwWidth;
-}
-
 void Surface::UpdateTexCoords() {
     Bounds bounds;
     bounds.Include(*this);
     const Vector size = bounds.Size();
-    vert_tex_coords1.clear();
-    tex_coords1_width_ = kUvwWidth;
+    vert_tex_coords1.Clear();
     for (int vertex = 0; vertex < StoredVertices(); ++vertex) {
         const Vector offset = Position(vertex) - bounds.min;
+        std::array<float, kAxes> place{};
         for (int axis = 0; axis < kAxes; ++axis) {
-            vert_tex_coords1.push_back(size[axis] > 0 ? offset[axis] / size[axis] : 0);
+            place[axis] = size[axis] > 0 ? offset[axis] / size[axis] : 0;
         }
+        vert_tex_coords1.Append(place);
     }
     MarkChanged(kTexCoords1);
 }

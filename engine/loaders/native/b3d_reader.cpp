@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -276,8 +277,9 @@ void TrimVerts(Surface& surface) {
     keep(surface.vert_coords, 3);
     keep(surface.vert_norm, 3);
     keep(surface.vert_col, 4);
-    keep(surface.vert_tex_coords0, 2);
-    keep(surface.vert_tex_coords1, surface.Width(SurfaceArray::kTexCoords1));
+    for (TexCoordSet* const set : {&surface.vert_tex_coords0, &surface.vert_tex_coords1}) {
+        keep(set->stored(), set->width());
+    }
     for (std::uint16_t& corner : surface.tris) {
         corner = static_cast<std::uint16_t>(corner - first);
     }

@@ -1,5 +1,6 @@
 #include "engine/loaders/native/md2_reader.h"
 
+#include <array>
 #include <bit>
 #include <memory>
 #include <optional>
@@ -50,11 +51,10 @@ Mesh* LoadMD2File(const native::ModelFile& model, Entity* parent) {
     surface.vert_norm.reserve(frame_count * kAxes * vertex_count);
     for (const TMD2Frame& frame : parsed.frames) AppendFrame(surface, frame);
     surface.vert_col.assign(std::size_t{4} * vertex_count, 1);
-    surface.vert_tex_coords0.reserve(std::size_t{2} * vertex_count);
     for (const TMD2TexCoords& uv : parsed.tex_coords) {
-        surface.vert_tex_coords0.insert(surface.vert_tex_coords0.end(), {uv.u, uv.v});
+        surface.vert_tex_coords0.Append(std::array{uv.u, uv.v});
     }
-    surface.vert_tex_coords1.assign(std::size_t{2} * vertex_count, 0);
+    surface.vert_tex_coords1.Resize(vertex_count);
     surface.no_verts = vertex_count;
     surface.vert_array_size = static_cast<int>(std::bit_ceil(vertex_count + 1u));
     for (const TMD2Triangle& t : parsed.triangles) surface.AddTriangle(t.v2, t.v1, t.v0);

@@ -152,8 +152,8 @@ void ParticleBatch::DropOldest(int count) {
     };
     shift(points.vert_coords, kPositionFloats);
     shift(points.vert_col, kColorFloats);
-    points.vert_tex_coords0.clear();
-    points.vert_tex_coords1.clear();
+    points.vert_tex_coords0.Clear();
+    points.vert_tex_coords1.Clear();
     points.no_verts = kept;
 }
 

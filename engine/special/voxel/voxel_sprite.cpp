@@ -1,6 +1,7 @@
 #include "engine/special/voxel/voxel_sprite.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -32,9 +33,8 @@ void AddStored(Surface& surface, const Vector& position, const Vector& texture) 
     surface.vert_coords.insert(surface.vert_coords.end(), {position.x, position.y, position.z});
     surface.vert_norm.insert(surface.vert_norm.end(), {0, 0, -1});
     surface.vert_col.insert(surface.vert_col.end(), {1, 1, 1, 1});
-    surface.vert_tex_coords0.insert(surface.vert_tex_coords0.end(), {0, 0});
-    surface.vert_tex_coords1.insert(surface.vert_tex_coords1.end(),
-                                    {texture.x, texture.y, texture.z});
+    surface.vert_tex_coords0.Append(std::array{0.0f, 0.0f});
+    surface.vert_tex_coords1.Append(std::array{texture.x, texture.y, texture.z});
     ++surface.no_verts;
 }
 

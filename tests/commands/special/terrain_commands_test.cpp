@@ -110,6 +110,28 @@ TEST_F(TerrainCommands, WrapGeospheresAndOctreesOutsideTheEntityList) {
     EXPECT_TRUE(TTerrain::terrain_list.empty());
 }
 
+TEST_F(TerrainCommands, FreeAnOctreeButNotTheMeshesAttachedToIt) {
+    const auto tree = CreateOcTree(10, 10, 10);
+    PositionEntity(tree, 1, 0, 3);
+    TurnEntity(tree, 0, 40, 0);
+    const auto cube = CreateCube();
+    PositionEntity(cube, 0, 0, 5);
+    TurnEntity(cube, 0, 10, 0);
+    OctreeMesh(tree, cube, 1, 1, 1, 1);
+    EXPECT_EQ(GetParent(cube), tree);
+    const float x = EntityX(cube, 1), z = EntityZ(cube, 1), yaw = EntityYaw(cube, 1);
+
+    FreeEntity(tree);
+    EXPECT_EQ(tree->exists, 0);
+    ASSERT_EQ(cube->exists, 1);
+    EXPECT_EQ(GetParent(cube), nullptr);
+    EXPECT_TRUE(Mirrored(cube, TGlobal3D::root_ent->child_list));
+    EXPECT_NEAR(EntityX(cube, 1), x, 1e-4f);
+    EXPECT_NEAR(EntityZ(cube, 1), z, 1e-4f);
+    EXPECT_NEAR(EntityYaw(cube, 1), yaw, 1e-3f);
+    EXPECT_THAT(RenderMiddle(), IsColor(255, 255, 255));
+}
+
 TEST_F(TerrainCommands, LoadedTerrainsAndGeospheresAreWrappedUnderTheirParent) {
     const TempFolder folder;
     const std::string path = folder.PathOf("heights.png");

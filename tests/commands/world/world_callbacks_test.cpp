@@ -164,6 +164,26 @@ void ShadedTerrains(Scene& s) {
     s.drop_function = [&s](int mine) { ShaderFunction(s.shader[mine], nullptr, nullptr); };
 }
 
+/// An octree draws its blocks while the scene tree is walked, and the code of a block's shader may
+/// free it; the mesh attached in its own place outlives it.
+void ShadedOctrees(Scene& s) {
+    for (const int mine : {0, 1}) {
+        s.shader[mine] = CreateShaderMaterial("called");
+        ShaderFunction(s.shader[mine], Callback(mine), nullptr);
+        const auto tree = CreateOcTree(4, 4, 4);
+        PositionEntity(tree, 0, 0, 6);
+        const auto block = CreateCube();
+        ShadeEntity(block, s.shader[mine]);
+        OctreeBlock(tree, block, 1, 1, 1, 1);
+        const auto mesh = CreateCube();
+        PositionEntity(mesh, -2, -2, 4);
+        OctreeMesh(tree, mesh, 1, -1, -1, -1);
+        s.entity[mine] = tree;
+    }
+    s.make_another = [&s](int mine) { CopyEntity(s.entity[mine]); };
+    s.drop_function = [&s](int mine) { ShaderFunction(s.shader[mine], nullptr, nullptr); };
+}
+
 constexpr TFluid::FieldFunction kFields[] = {Field<0>, Field<1>};
 
 void Fluids(Scene& s) {
@@ -240,6 +260,7 @@ const Kind kKinds[] = {
     {"ShaderIntoTexture", [](Scene& s) { ShadedCubes(s, true); }, Drive::kCameraToTex},
     {"ShaderIntoDepth", [](Scene& s) { ShadedCubes(s, true); }, Drive::kDepthToTex},
     {"TerrainShader", ShadedTerrains, Drive::kRenderWorld},
+    {"OctreeBlockShader", ShadedOctrees, Drive::kRenderWorld},
     {"FluidField", Fluids, Drive::kRenderWorld},
     {"FluidFieldAlone", Fluids, Drive::kMeshRender},
     {"Particle", Emitters, Drive::kUpdateWorld},

@@ -6,7 +6,9 @@
 
 #include "engine/core/collision/pick.h"
 #include "engine/core/scene/pivot.h"
+#include "engine/geometry/shader/shader.h"
 #include "tests/engine/core/collision/collision_test.h"
+#include "tests/engine/core/math/math_matchers.h"
 #include "tests/engine/scene_test.h"
 #include "tests/support/allocation_counter.h"
 
@@ -186,6 +188,65 @@ TEST_F(OcTrees, AreCopiedWithTheirBlocksAndFreedByAWorldReset) {
     Global3D::ClearWorld();
     EXPECT_TRUE(Terrain::terrain_list.empty());
     EXPECT_EQ(Entity::store.size(), 0);
+}
+
+TEST_F(OcTrees, LeaveTheirMeshesAtTheTopLevelWhereTheyStandWhenTheyAreFreed) {
+    // However the octree goes: by itself, with its parent, or from a shader's code while the
+    // octree draws a block.
+    enum class Way { kItself, kWithItsParent, kInsideItsDraw };
+    for (const Way way : {Way::kItself, Way::kWithItsParent, Way::kInsideItsDraw}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Mesh* const mesh = CubeAt({1, 0, 6}, 0.75f);
+        mesh->TurnEntity(10, 45, 0);
+        mesh->EntityColor(250, 120, 0);
+        mesh->EntityPickMode(2);
+        const Frame alone = RenderFrame();
+        const Matrix world = mesh->mat;
+
+        const Ref<Pivot> holder = Pivot::CreatePivot();
+        holder->PositionEntity(0.5f, -1, 2);
+        holder->TurnEntity(0, 30, 0);
+        OcTree* const tree = OcTree::CreateOcTree(10, 10, 10, holder);
+        tree->PositionEntity(0, 1, 3);
+        tree->TurnEntity(20, -10, 30);
+        tree->ScaleEntity(2, 1, 0.5f);
+        tree->OctreeMesh(mesh, 1, 0, 0, 0, 0, 100);
+        ASSERT_EQ(mesh->GetParent(), tree);
+        EXPECT_THAT(mesh->mat, IsCloseTo(world));
+
+        Mesh* const block = Mesh::CreateCube();
+        Shader* const shader = Shader::CreateShaderMaterial("");
+        const Ref<OcTree> gone = tree;
+        const Ref<Mesh> kept = mesh;
+        shader->ShaderFunction(
+            [&gone] {
+                if (gone) gone->FreeEntity();
+            },
+            nullptr);
+        block->ShadeMesh(shader);
+        tree->OctreeBlock(block, 0, 0, 0, 0, 0, 100);
+
+        switch (way) {
+            case Way::kItself: tree->FreeEntity(); break;
+            case Way::kWithItsParent: holder->FreeEntity(); break;
+            case Way::kInsideItsDraw: RenderWorld(); break;
+        }
+        EXPECT_FALSE(gone);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(mesh->GetParent(), nullptr);
+        EXPECT_TRUE(Global3D::root_ent->child_list.Contains(*mesh));
+        EXPECT_THAT(mesh->mat, IsCloseTo(world));
+        EXPECT_EQ(mesh->hide, 0);
+        EXPECT_EQ(RenderFrame(), alone);
+        EXPECT_EQ(Pick::LinePick(1, 0, -10, 0, 0, 30), mesh);
+
+        for (Entity* const left : {static_cast<Entity*>(mesh), static_cast<Entity*>(block)}) {
+            left->FreeEntity();
+        }
+        shader->FreeShader();
+        if (holder) holder->FreeEntity();
+        EXPECT_EQ(Entity::store.size(), 1);  // The camera.
+    }
 }
 
 class OcTreeContacts : public CollisionTest {};

@@ -44,8 +44,12 @@ TEST_F(VoxelSprites, BuildThreeStacksWithThinnerListsForFartherLevels) {
     const Surface& stack_z = *sprite->surf_list[2];
     EXPECT_THAT(std::vector(stack_z.vert_coords.begin(), stack_z.vert_coords.begin() + 3),
                 ElementsAre(-1, -1, 1));
-    EXPECT_THAT(std::vector(stack_z.vert_tex_coords1.begin(), stack_z.vert_tex_coords1.begin() + 3),
-                ElementsAre(0, 0, 0));
+    EXPECT_THAT(stack_z.vert_tex_coords1.values().first(3), ElementsAre(0, 0, 0));
+    // Each vertex has three texture coordinates in set 1, and the set is as wide as that.
+    for (const auto& stack : sprite->surf_list) {
+        EXPECT_EQ(stack->Width(SurfaceArray::kTexCoords1), 3);
+        EXPECT_EQ(stack->Values(SurfaceArray::kTexCoords1).size(), 3u * stack->no_verts);
+    }
 
     struct Case {
         int slices;
@@ -112,6 +116,63 @@ TEST_F(VoxelPictures, LeaveAnOrdinaryMeshAsItLooksAlone) {
     EXPECT_NE(RenderFrame(), alone);
     sprite->HideEntity();
     EXPECT_EQ(RenderFrame(), alone);
+}
+
+/// A voxel sprite three units ahead whose material has four slices, each in a colour of its own.
+class VoxelSlices : public VoxelSprites {
+protected:
+    static constexpr int kSlices = 4;
+
+    VoxelSlices() {
+        Texture::ClearTextureFilters();  // Unfiltered, the slices do not blend into each other.
+        const std::string file =
+            folder_.Write("slices.tga", test::MakeTgaFile(test::NumberedCells(kSlices, 1, 4)));
+        Material* const volume = Material::LoadMaterial(file, 0, 4, 4, 0, kSlices);
+        sprite = VoxelSprite::CreateVoxelSprite(4);
+        sprite->PositionEntity(0, 0, 3);
+        if (volume) sprite->VoxelSpriteMaterial(volume);
+    }
+
+    /// The slices seen along the middle row or column, one entry for each stripe, by number; -1
+    /// for a colour that is none of theirs. The background is left out.
+    static std::vector<int> Stripes(const test::Frame& frame, bool along_row) {
+        std::vector<int> stripes;
+        for (int i = 0; i < kSize; ++i) {
+            const test::Color color = along_row ? frame.At(i, kMiddle) : frame.At(kMiddle, i);
+            if (color == test::Color{0, 0, 0}) continue;
+            int slice = -1;
+            for (int n = 0; n < kSlices; ++n) {
+                if (testing::Matches(test::IsColor(test::CellColor(n)))(color)) slice = n;
+            }
+            if (stripes.empty() || stripes.back() != slice) stripes.push_back(slice);
+        }
+        return stripes;
+    }
+
+    test::TempFolder folder_;
+    VoxelSprite* sprite = nullptr;
+};
+
+TEST_F(VoxelSlices, ShowEverySliceFromTheSideAndFromTheTopAndTheFirstFromTheFront) {
+    // From the front the nearest slice, the first, hides the others; from the side and from the
+    // top every slice is a stripe across the picture, and a line along the stripes meets one.
+    const auto one_stripe = ElementsAre(testing::Ge(0));
+    struct Side {
+        const char* name;
+        float pitch, yaw;
+        testing::Matcher<std::vector<int>> along_row, along_column;
+    };
+    const Side sides[] = {
+        {"front", 0, 0, ElementsAre(0), ElementsAre(0)},
+        {"side", 0, 90, ElementsAre(3, 2, 1, 0), one_stripe},
+        {"top", 90, 0, one_stripe, ElementsAre(3, 2, 1, 0)},
+    };
+    for (const Side& side : sides) {
+        sprite->RotateEntity(side.pitch, side.yaw, 0);
+        const test::Frame frame = RenderFrame();
+        EXPECT_THAT(Stripes(frame, true), side.along_row) << side.name;
+        EXPECT_THAT(Stripes(frame, false), side.along_column) << side.name;
+    }
 }
 
 }  // namespace

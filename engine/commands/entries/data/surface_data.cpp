@@ -11,6 +11,17 @@ namespace lumora {
 
 using engine::Surface;
 using engine::SurfaceArray;
+using engine::TexCoordSet;
+
+namespace {
+
+/// A set's values as the command layer reaches them, element by element; the width stays.
+template <TexCoordSet Surface::*kSet>
+std::vector<float>& StoredTexCoords(Surface& surface) {
+    return (surface.*kSet).stored();
+}
+
+}  // namespace
 
 template <>
 MemberTable<Surface> DescribeMembers() {
@@ -35,8 +46,8 @@ MemberTable<Surface> DescribeMembers() {
         {3, "vert_coords", &Surface::vert_coords, dump::Preview(3)},
         {4, "vert_norm", &Surface::vert_norm, dump::Preview(3)},
         {7, "vert_col", &Surface::vert_col, dump::Preview(3)},
-        {5, "vert_tex_coords0", &Surface::vert_tex_coords0},
-        {6, "vert_tex_coords1", &Surface::vert_tex_coords1},
+        {5, "vert_tex_coords0", &StoredTexCoords<&Surface::vert_tex_coords0>},
+        {6, "vert_tex_coords1", &StoredTexCoords<&Surface::vert_tex_coords1>},
         {13, "vert_weight1", &Surface::vert_weight1},
         {14, "vert_weight2", &Surface::vert_weight2},
         {15, "vert_weight3", &Surface::vert_weight3},

@@ -125,6 +125,14 @@ TEST(SurfaceTest, TheSecondTextureSetWidensAndStaysWide) {
     surface.VertexCoords(0, 3, 0, 0);
     surface.UpdateTexCoords();
     EXPECT_EQ(Uvw(surface, 2, 2), (Vector{0.5f, 1, 0}));
+
+    // A narrow surface that takes in a wide one widens too.
+    Surface narrow;
+    AddUnitQuad(narrow);
+    narrow.Append(surface);
+    EXPECT_EQ(narrow.Width(SurfaceArray::kTexCoords1), 3);
+    EXPECT_EQ(Uvw(narrow, 4 + 2, 2), (Vector{0.5f, 1, 0}));
+    EXPECT_EQ(Uvw(narrow, 2, 2), Vector{});
 }
 
 TEST(SurfaceTest, NormalsAreSharedByVerticesAMillionthApart) {
