@@ -322,15 +322,17 @@ bool Terrain::SplitsFor(const Vector& eye, int depth, const Corner& p, const Cor
                         const Corner& m) const {
     // The eye's height counts from the heights around the midpoint rather than from the
     // midpoint's own, which may differ from its neighbours' by the whole height of the terrain.
+    const double threshold = level2dzsize[depth];
+    const float dx = m.x - eye.x, dz = m.z - eye.z;
+    const float across = dx * dx + dz * dz;
+    if (!(threshold > static_cast<double>(across) * kDistanceFactor)) return false;
     const float reach = kHeightReach * std::hypot(r.x - p.x, r.z - p.z);
     const HeightPyramid::Range range =
         height_bounds_.Under(m.x - reach, m.z - reach, m.x + reach, m.z + reach);
     const float low = std::min(vsize * range.low, vsize * range.high);
     const float high = std::max(vsize * range.low, vsize * range.high);
-    const float dx = m.x - eye.x, dz = m.z - eye.z;
     const float dy = eye.y - std::clamp(eye.y, low, high);
-    const float squared = dx * dx + dz * dz + dy * dy;
-    return level2dzsize[depth] > static_cast<double>(squared) * kDistanceFactor;
+    return threshold > static_cast<double>(across + dy * dy) * kDistanceFactor;
 }
 
 /// Keeps the triangles in view of the camera and gives them to the triangle list.

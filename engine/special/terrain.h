@@ -40,9 +40,10 @@ public:
     /// A flat terrain of `size` by `size` cells; with size 0 (or less) one without a grid. Null
     /// for a size above `kMaxGridSide`.
     static Terrain* CreateTerrain(int size, Entity* parent = nullptr);
-    /// From a grey image, row x of the image giving grid row x. Never null: an image that cannot
-    /// be read, or that is too large for a grid (`ImageFitsGrid`), gives a flat terrain of size
-    /// 128.
+    /// From a grey image, row x of the image giving grid row x; the extra row `size` repeats row
+    /// `size` - 1, and the rows that a short image lacks repeat its last. Never null: an image that
+    /// cannot be read, or that is too large for a grid (`ImageFitsGrid`), gives a flat terrain of
+    /// size 128.
     static Terrain* LoadTerrain(const std::string& file, Entity* parent = nullptr);
 
     /// Sets a raw height. Outside the grid, it does nothing. The normals stay as they are.
