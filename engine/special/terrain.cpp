@@ -27,6 +27,9 @@ constexpr int kCellsPerLevel = 100;
 /// triangle splits no later than its neighbour across the long edge must.
 constexpr float kHeightReach = 1.3f;
 
+/// How far outside a triangle, relative to its size, a point still counts as on its edge.
+constexpr float kEdgeSlack = 1e-5f;
+
 /// Which side of the line from `a` to `b` the point lies on, in the grid's xz plane.
 float Side(float ax, float az, float bx, float bz, float px, float pz) {
     return (bx - ax) * (pz - az) - (bz - az) * (px - ax);
@@ -167,10 +170,13 @@ struct Terrain::PointWalk {
     bool found = false;
 
     bool Reaches(const Corner& p, const Corner& q, const Corner& r) const {
-        // Inside or on the edge of a triangle wound either way.
+        // Inside or on the edge of a triangle wound either way, with room for rounding: of two
+        // triangles that both take a point on their edge, the first one answers.
         const float a = Side(p.x, p.z, q.x, q.z, x, z), b = Side(q.x, q.z, r.x, r.z, x, z),
                     c = Side(r.x, r.z, p.x, p.z, x, z);
-        return !found && ((a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0));
+        const float slack = kEdgeSlack * std::abs(a + b + c);
+        return !found && ((a >= -slack && b >= -slack && c >= -slack) ||
+                          (a <= slack && b <= slack && c <= slack));
     }
     /// Near the point, drawing and queries refine as far as the thresholds allow.
     static bool Splits(int /*depth*/, const Corner& /*p*/, const Corner& /*r*/,
@@ -320,6 +326,9 @@ Terrain::Bound Terrain::BoundOf(const Corner& p, const Corner& q, const Corner& 
 
 bool Terrain::SplitsFor(const Vector& eye, int depth, const Corner& p, const Corner& r,
                         const Corner& m) const {
+    // Across the grid the distance is the midpoint's own: the thresholds of every detail from 4 up
+    // reach more than 1.21 long edges, so the midpoint of the neighbour across the long edge, half
+    // a long edge away, lies within the reach of the next coarser level.
     // The eye's height counts from the heights around the midpoint rather than from the
     // midpoint's own, which may differ from its neighbours' by the whole height of the terrain.
     const double threshold = level2dzsize[depth];
@@ -335,22 +344,22 @@ bool Terrain::SplitsFor(const Vector& eye, int depth, const Corner& p, const Cor
     return threshold > static_cast<double>(across + dy * dy) * kDistanceFactor;
 }
 
-/// Keeps the triangles in view of the camera and gives them to the triangle list.
-struct Terrain::DrawWalk {
-    Terrain& terrain;
-    const Camera& camera;
+/// Refines for an eye, keeps the triangles whose bounds `keeps` passes and gives them to `give`.
+template <class Keeps, class Give>
+struct Terrain::EyeWalk {
+    const Terrain& terrain;
     Vector eye;
+    Keeps keeps;
+    Give give;
 
     bool Reaches(const Corner& p, const Corner& q, const Corner& r) const {
         const Bound bound = terrain.BoundOf(p, q, r);
-        return terrain.SphereInView(camera, bound.centre, bound.radius);
+        return keeps(bound.centre, bound.radius);
     }
     bool Splits(int depth, const Corner& p, const Corner& r, const Corner& m) const {
         return terrain.SplitsFor(eye, depth, p, r, m);
     }
-    void Output(const Corner& p, const Corner& q, const Corner& r) const {
-        terrain.OutputTriangle(p, q, r);
-    }
+    void Output(const Corner& p, const Corner& q, const Corner& r) { give(p, q, r); }
 };
 
 void Terrain::UpdateTerrain() {
@@ -365,7 +374,10 @@ void Terrain::UpdateTerrain() {
     max_scale = LargestWorldScale();
     RefreshBounds();
 
-    DrawWalk walk{*this, *camera, eye};
+    EyeWalk walk{
+        *this, eye,
+        [&](const Vector& centre, float radius) { return SphereInView(*camera, centre, radius); },
+        [this](const Corner& p, const Corner& q, const Corner& r) { OutputTriangle(p, q, r); }};
     Refine(walk);
     DrawVertices(/*anisotropy=*/true, /*second_set=*/true);
 }
@@ -392,28 +404,6 @@ const MeshCollider* Terrain::CollisionTree(const TreeQuery& query) {
     return query.wants_polygons ? col_tree.get() : nullptr;
 }
 
-/// Keeps the triangles that the query's swept sphere can reach and gives them to `tree_info`.
-struct Terrain::CollectWalk {
-    Terrain& terrain;
-    const TreeQuery& query;
-    Vector eye;
-
-    bool Reaches(const Corner& p, const Corner& q, const Corner& r) const {
-        const Bound bound = terrain.BoundOf(p, q, r);
-        return terrain.SphereNearQuery(query, bound.centre, bound.radius);
-    }
-    bool Splits(int depth, const Corner& p, const Corner& r, const Corner& m) const {
-        return terrain.SplitsFor(eye, depth, p, r, m);
-    }
-    void Output(const Corner& p, const Corner& q, const Corner& r) const {
-        const auto base = static_cast<std::uint32_t>(tree_info.vertices.size());
-        for (const Corner* corner : {&p, &q, &r}) {
-            tree_info.AddVertex(corner->x, corner->y, -corner->z);
-        }
-        tree_info.AddTriangle(terrain.triangleindex++, base + 2, base + 1, base, 0);
-    }
-};
-
 void Terrain::TreeCheck(const TreeQuery& query) {
     tree_info.Clear();
     triangleindex = 0;
@@ -422,7 +412,18 @@ void Terrain::TreeCheck(const TreeQuery& query) {
         eye_x = eye.x, eye_y = eye.y, eye_z = eye.z;
         max_scale = LargestWorldScale();
         RefreshBounds();
-        CollectWalk walk{*this, query, eye};
+        // The triangles that the query's swept sphere can reach.
+        EyeWalk walk{*this, eye,
+                     [&](const Vector& centre, float radius) {
+                         return SphereNearQuery(query, centre, radius);
+                     },
+                     [this](const Corner& p, const Corner& q, const Corner& r) {
+                         const auto base = static_cast<std::uint32_t>(tree_info.vertices.size());
+                         for (const Corner* corner : {&p, &q, &r}) {
+                             tree_info.AddVertex(corner->x, corner->y, -corner->z);
+                         }
+                         tree_info.AddTriangle(triangleindex++, base + 2, base + 1, base, 0);
+                     }};
         Refine(walk);
     }
     col_tree->Rebuild(tree_info);

@@ -132,8 +132,8 @@ private:
         float radius = 0;
     };
     // The walks of the tree of triangles: what each keeps, splits and gives out.
-    struct DrawWalk;
-    struct CollectWalk;
+    template <class Keeps, class Give>
+    struct EyeWalk;
     struct PointWalk;
 
     /// Refines the two halves of the grid for `walk`. Drawing, collecting and `TerrainY` all go
