@@ -236,12 +236,16 @@ TEST_F(LargeTerrainViews, ShowNoBackgroundThroughARoughMapFromAnyCamera) {
         terrain->EntityColor(0, 200, 0);
         const float scale = kSpan / static_cast<float>(size);
         terrain->ScaleEntity(scale, 1, scale);
-        for (const View& view : views) {
-            SCOPED_TRACE(testing::Message() << "size " << size << " height " << view.height
-                                            << " pitch " << view.pitch << " turn " << view.turn);
-            camera->PositionEntity(kSpan / 2, 30 + view.height, -kSpan / 2);
-            camera->RotateEntity(-view.pitch, view.turn, 0);
-            EXPECT_EQ(RenderFrame().Count(IsColor(kBackground)), 0);
+        for (const float detail : {4.0f, 100.0f, 2000.0f}) {
+            terrain->TerrainDetail(detail);
+            for (const View& view : views) {
+                SCOPED_TRACE(testing::Message()
+                             << "size " << size << " detail " << detail << " height " << view.height
+                             << " pitch " << view.pitch << " turn " << view.turn);
+                camera->PositionEntity(kSpan / 2, 30 + view.height, -kSpan / 2);
+                camera->RotateEntity(-view.pitch, view.turn, 0);
+                EXPECT_EQ(RenderFrame().Count(IsColor(kBackground)), 0);
+            }
         }
         terrain->FreeEntity();
     }
