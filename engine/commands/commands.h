@@ -849,7 +849,8 @@ void PostFXFunction(Handle<TPostFX> postfx, int pass, const std::function<void()
 /// A flat grid of `size` by `size` cells; heights 0, scaled by 30. A size of 0 has no grid; one
 /// above 8192 gives null.
 std::shared_ptr<TTerrain> CreateTerrain(int size, Handle<TEntity> parent = nullptr);
-/// From a grey image: image row x gives grid row x, and its width is the size. An image that
+/// From a grey image: image row x gives grid row x, and its width is the size; the extra row
+/// `size` repeats row `size` - 1, and rows a short image lacks repeat its last. An image that
 /// cannot be read, or whose grid would be too large (a side above 8192, or more than 4 grid points
 /// for each pixel), gives size 128, flat.
 std::shared_ptr<TTerrain> LoadTerrain(const std::string& file, Handle<TEntity> parent = nullptr);
@@ -858,7 +859,9 @@ int ModifyTerrain(Handle<TTerrain> terrain, int x, int z, float height);
 float TerrainHeight(Handle<TTerrain> terrain, int x, int z);  ///< Raw; 0 outside the grid.
 /// A world point in the terrain's space.
 float TerrainX(Handle<TTerrain> terrain, float x, float y, float z);
-/// The drawn surface's height under the world point, in the terrain's space.
+/// The surface's height under the world point, in the terrain's space: that of the finest
+/// triangles, which the terrain is drawn with near the camera and picks and collisions meet near
+/// their line.
 float TerrainY(Handle<TTerrain> terrain, float x, float y, float z);
 float TerrainZ(Handle<TTerrain> terrain, float x, float y, float z);
 /// Sets the detail of every later table (4 to 2000; 100 at start) and renews this terrain's.

@@ -5,8 +5,8 @@
 namespace lumora::engine {
 
 /// The most cells along a side of a terrain's or a geosphere's grid. Its (side + 1)² points then
-/// index comfortably in a 32-bit int, and the largest grid takes about 1 GB for a terrain (4 floats
-/// a point) and 1.6 GB for a geosphere (6 floats a point).
+/// index comfortably in a 32-bit int, and the largest grid takes about 1.2 GB for a terrain (4
+/// floats a point and the bounds of its heights) and 1.6 GB for a geosphere (6 floats a point).
 constexpr int kMaxGridSide = 8192;
 
 /// A grid read from an image has at most this many points for each of its pixels, so that what

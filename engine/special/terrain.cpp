@@ -21,12 +21,14 @@ constexpr int kTerrainHeightScale = 30;
 /// A terrain refines to this many levels, and one more for each `kCellsPerLevel` of its size.
 constexpr int kFewestLevels = 10;
 constexpr int kCellsPerLevel = 100;
+/// The split of a triangle weighs the eye's height against the heights within this many of its
+/// long edges around the long edge's midpoint. That square holds the squares of the finer
+/// midpoints on its triangle's legs and those of its neighbour's (0.5 + 1.3 < 1.3 × √2), so a
+/// triangle splits no later than its neighbour across the long edge must.
+constexpr float kHeightReach = 1.3f;
 
-template <class Point>
-float SquaredDistance(const Point& a, const Point& b) {
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return dx * dx + dy * dy + dz * dz;
-}
+/// How far outside a triangle, relative to its size, a point still counts as on its edge.
+constexpr float kEdgeSlack = 1e-5f;
 
 /// Which side of the line from `a` to `b` the point lies on, in the grid's xz plane.
 float Side(float ax, float az, float bx, float bz, float px, float pz) {
@@ -61,10 +63,12 @@ Terrain* Terrain::LoadTerrain(const std::string& file, Entity* parent) {
         const int clamped = std::min(row, image.height - 1);
         return static_cast<float>(image.pixels.get()[clamped * w + column] * (1.0 / 255));
     };
+    // The extra row w repeats row w - 1, whatever the image holds below it.
     for (int x = 0; x <= w; ++x) {
-        for (int z = 0; z < w; ++z) terrain->HeightMap[x * w + z] = pixel(x, z);
+        for (int z = 0; z < w; ++z) terrain->HeightMap[x * w + z] = pixel(std::min(x, w - 1), z);
     }
-    terrain->HeightMap[w * w + w] = pixel(w, w - 1);
+    terrain->HeightMap[w * w + w] = pixel(w - 1, w - 1);
+    terrain->HeightsChanged();
     terrain->UpdateNormals();
     return terrain;
 }
@@ -92,6 +96,7 @@ void Terrain::FlatGrid(int grid_size) {
     size = static_cast<float>(grid_size);
     const std::size_t points = static_cast<std::size_t>(grid_size + 1) * (grid_size + 1);
     HeightMap.assign(points, 0);
+    HeightsChanged();
     NormalsMap.assign(3 * points, 0);
     for (std::size_t point = 0; point < points; ++point)
         NormalsMap[3 * point + 1] = 2 * vsize / size;
@@ -109,6 +114,7 @@ void Terrain::CopyGridInto(Terrain& copy) const {
     copy.ShaderMat = ShaderMat.get();
     copy.level2dzsize = level2dzsize;
     copy.HeightMap = HeightMap;
+    copy.HeightsChanged();
     copy.NormalsMap = NormalsMap;
     copy.brush = brush;
 }
@@ -130,6 +136,16 @@ void Terrain::ModifyTerrain(int x, int z, float height) {
     const float gx = static_cast<float>(x), gz = static_cast<float>(z);
     if (!HasGrid() || x < 0 || z < 0 || gx > size || gz > size) return;
     HeightMap[GridIndex(gx, gz)] = height;
+    if (!heights_changed_) height_bounds_.Refresh(HeightMap, x, z);
+}
+
+void Terrain::RefreshBounds() {
+    const auto side = static_cast<std::size_t>(size);
+    const bool fits = HasGrid() && HeightMap.size() >= (side + 1) * (side + 1);
+    const int side_now = fits ? static_cast<int>(side) : 0;
+    if (!heights_changed_ && height_bounds_.side() == side_now) return;
+    height_bounds_.Build(HeightMap, side_now);
+    heights_changed_ = false;
 }
 
 float Terrain::TerrainHeight(int x, int z) const {
@@ -146,33 +162,47 @@ float Terrain::TerrainZ(float x, float y, float z) const {
     return TFormPoint(x, y, z, nullptr, this).z;
 }
 
+/// Follows the refinement down to the finest triangle that holds a point, and gives the height of
+/// its plane there.
+struct Terrain::PointWalk {
+    float x = 0, z = 0;
+    float height = 0;
+    bool found = false;
+
+    bool Reaches(const Corner& p, const Corner& q, const Corner& r) const {
+        // Inside or on the edge of a triangle wound either way, with room for rounding: of two
+        // triangles that both take a point on their edge, the first one answers.
+        const float a = Side(p.x, p.z, q.x, q.z, x, z), b = Side(q.x, q.z, r.x, r.z, x, z),
+                    c = Side(r.x, r.z, p.x, p.z, x, z);
+        const float slack = kEdgeSlack * std::abs(a + b + c);
+        return !found && ((a >= -slack && b >= -slack && c >= -slack) ||
+                          (a <= slack && b <= slack && c <= slack));
+    }
+    /// Near the point, drawing and queries refine as far as the thresholds allow.
+    static bool Splits(int /*depth*/, const Corner& /*p*/, const Corner& /*r*/,
+                       const Corner& /*m*/) {
+        return true;
+    }
+    void Output(const Corner& p, const Corner& q, const Corner& r) {
+        found = true;
+        const float area = Side(p.x, p.z, q.x, q.z, r.x, r.z);
+        if (area == 0) {
+            height = p.y;
+            return;
+        }
+        const float wp = Side(q.x, q.z, r.x, r.z, x, z) / area;
+        const float wq = Side(r.x, r.z, p.x, p.z, x, z) / area;
+        height = wp * p.y + wq * q.y + (1 - wp - wq) * r.y;
+    }
+};
+
 float Terrain::TerrainY(float x, float y, float z) const {
     if (!HasGrid()) return 0;
     const Vector local = TFormPoint(x, y, z, nullptr, this);
     if (!std::isfinite(local.x) || !std::isfinite(local.z)) return 0;
-    const float px = std::clamp(local.x, 0.0f, size);
-    const float pz = std::clamp(-local.z, 0.0f, size);
-
-    // Walk down the same tree of triangles that drawing refines, to the one of a grid cell.
-    Corner p{0, 0, size}, q{size, 0, size}, r{size, 0, 0};
-    if (px + pz < size) p = {size, 0, 0}, q = {0, 0, 0}, r = {0, 0, size};
-    for (int depth = 0; depth < 2 * kMaxDepth && SquaredDistance(p, q) > 1.0001f; ++depth) {
-        const Corner m{(p.x + r.x) / 2, 0, (p.z + r.z) / 2};
-        const bool p_side =
-            Side(q.x, q.z, m.x, m.z, p.x, p.z) * Side(q.x, q.z, m.x, m.z, px, pz) >= 0;
-        const Corner old_p = p, old_q = q, old_r = r;
-        if (p_side) {
-            p = old_q, q = m, r = old_p;
-        } else {
-            p = old_r, q = m, r = old_q;
-        }
-    }
-    const Corner a = GridCorner(p.x, p.z), b = GridCorner(q.x, q.z), c = GridCorner(r.x, r.z);
-    const float area = Side(a.x, a.z, b.x, b.z, c.x, c.z);
-    if (area == 0) return a.y;
-    const float wa = Side(b.x, b.z, c.x, c.z, px, pz) / area;
-    const float wb = Side(c.x, c.z, a.x, a.z, px, pz) / area;
-    return wa * a.y + wb * b.y + (1 - wa - wb) * c.y;
+    PointWalk walk{std::clamp(local.x, 0.0f, size), std::clamp(-local.z, 0.0f, size)};
+    Refine(walk);
+    return walk.height;
 }
 
 int Terrain::LevelCount(int grid_size) {
@@ -256,11 +286,81 @@ Mesh* Terrain::EnterCameraPass(Camera& camera) {
     return nullptr;
 }
 
-bool Terrain::Splits(int depth, const Corner& m) const {
-    const float dx = m.x - eye_x, dy = m.y - eye_y, dz = m.z - eye_z;
-    const float squared = dx * dx + dz * dz + dy * dy;
-    return level2dzsize[depth] > static_cast<double>(squared) * kDistanceFactor;
+template <class Walk>
+void Terrain::Refine(Walk& walk) const {
+    const Corner a = GridCorner(0, size), b = GridCorner(size, size), e = GridCorner(size, 0),
+                 f = GridCorner(0, 0);
+    RefineTriangle(0, a, b, e, walk);
+    RefineTriangle(0, e, f, a, walk);
 }
+
+template <class Walk>
+void Terrain::RefineTriangle(int depth, const Corner& p, const Corner& q, const Corner& r,
+                             Walk& walk) const {
+    if (!walk.Reaches(p, q, r)) return;
+    // A level whose threshold is 0 is never split.
+    if (depth < kMaxDepth && level2dzsize[depth] > 0) {
+        Corner m{(p.x + r.x) * 0.5f, 0, (p.z + r.z) * 0.5f};
+        m.y = vsize * HeightAt(m.x, m.z);
+        if (walk.Splits(depth, p, r, m)) {
+            RefineTriangle(depth + 1, q, m, p, walk);
+            RefineTriangle(depth + 1, r, m, q, walk);
+            return;
+        }
+    }
+    walk.Output(p, q, r);
+}
+
+Terrain::Bound Terrain::BoundOf(const Corner& p, const Corner& q, const Corner& r) const {
+    const float x0 = std::min({p.x, q.x, r.x}), x1 = std::max({p.x, q.x, r.x});
+    const float z0 = std::min({p.z, q.z, r.z}), z1 = std::max({p.z, q.z, r.z});
+    // Every finer corner takes its height from a grid point under the triangle.
+    const HeightPyramid::Range range = height_bounds_.Under(x0, z0, x1, z1);
+    const float y0 = std::min(vsize * range.low, vsize * range.high);
+    const float y1 = std::max(vsize * range.low, vsize * range.high);
+    const Vector half{(x1 - x0) / 2, (y1 - y0) / 2, (z1 - z0) / 2};
+    // The corners of the box lie on the sphere; a little more keeps them inside it after rounding.
+    constexpr float kMargin = 1.0001f;
+    return {{x0 + half.x, y0 + half.y, z0 + half.z}, half.Length() * max_scale * kMargin};
+}
+
+bool Terrain::SplitsFor(const Vector& eye, int depth, const Corner& p, const Corner& r,
+                        const Corner& m) const {
+    // Across the grid the distance is the midpoint's own: the thresholds of every detail from 4 up
+    // reach more than 1.21 long edges, so the midpoint of the neighbour across the long edge, half
+    // a long edge away, lies within the reach of the next coarser level.
+    // The eye's height counts from the heights around the midpoint rather than from the
+    // midpoint's own, which may differ from its neighbours' by the whole height of the terrain.
+    const double threshold = level2dzsize[depth];
+    const float dx = m.x - eye.x, dz = m.z - eye.z;
+    const float across = dx * dx + dz * dz;
+    if (!(threshold > static_cast<double>(across) * kDistanceFactor)) return false;
+    const float reach = kHeightReach * std::hypot(r.x - p.x, r.z - p.z);
+    const HeightPyramid::Range range =
+        height_bounds_.Under(m.x - reach, m.z - reach, m.x + reach, m.z + reach);
+    const float low = std::min(vsize * range.low, vsize * range.high);
+    const float high = std::max(vsize * range.low, vsize * range.high);
+    const float dy = eye.y - std::clamp(eye.y, low, high);
+    return threshold > static_cast<double>(across + dy * dy) * kDistanceFactor;
+}
+
+/// Refines for an eye, keeps the triangles whose bounds `keeps` passes and gives them to `give`.
+template <class Keeps, class Give>
+struct Terrain::EyeWalk {
+    const Terrain& terrain;
+    Vector eye;
+    Keeps keeps;
+    Give give;
+
+    bool Reaches(const Corner& p, const Corner& q, const Corner& r) const {
+        const Bound bound = terrain.BoundOf(p, q, r);
+        return keeps(bound.centre, bound.radius);
+    }
+    bool Splits(int depth, const Corner& p, const Corner& r, const Corner& m) const {
+        return terrain.SplitsFor(eye, depth, p, r, m);
+    }
+    void Output(const Corner& p, const Corner& q, const Corner& r) { give(p, q, r); }
+};
 
 void Terrain::UpdateTerrain() {
     vertices.clear();
@@ -272,26 +372,14 @@ void Terrain::UpdateTerrain() {
     const Vector eye = EyeOf(camera->WorldPosition());
     eye_x = eye.x, eye_y = eye.y, eye_z = eye.z;
     max_scale = LargestWorldScale();
+    RefreshBounds();
 
-    const Corner a = GridCorner(0, size), b = GridCorner(size, size), e = GridCorner(size, 0),
-                 f = GridCorner(0, 0);
-    SplitTriangle(0, a, b, e, *camera);
-    SplitTriangle(0, e, f, a, *camera);
+    EyeWalk walk{
+        *this, eye,
+        [&](const Vector& centre, float radius) { return SphereInView(*camera, centre, radius); },
+        [this](const Corner& p, const Corner& q, const Corner& r) { OutputTriangle(p, q, r); }};
+    Refine(walk);
     DrawVertices(/*anisotropy=*/true, /*second_set=*/true);
-}
-
-void Terrain::SplitTriangle(int depth, const Corner& p, const Corner& q, const Corner& r,
-                            const Camera& camera) {
-    if (depth >= kMaxDepth) return OutputTriangle(p, q, r);
-    Corner m{(p.x + r.x) * 0.5f, 0, (p.z + r.z) * 0.5f};
-    m.y = vsize * HeightAt(m.x, m.z);
-    const float radius =
-        std::sqrt(std::max({SquaredDistance(p, m), SquaredDistance(q, m), SquaredDistance(r, m)})) *
-        max_scale;
-    if (!SphereInView(camera, {m.x, m.y, m.z}, radius)) return;
-    if (!Splits(depth, m)) return OutputTriangle(p, q, r);
-    SplitTriangle(depth + 1, q, m, p, camera);
-    SplitTriangle(depth + 1, r, m, q, camera);
 }
 
 void Terrain::OutputTriangle(const Corner& p, const Corner& q, const Corner& r) {
@@ -323,32 +411,22 @@ void Terrain::TreeCheck(const TreeQuery& query) {
         const Vector eye = EyeOf(query.line.origin);
         eye_x = eye.x, eye_y = eye.y, eye_z = eye.z;
         max_scale = LargestWorldScale();
-        const Corner a = GridCorner(0, size), b = GridCorner(size, size), e = GridCorner(size, 0),
-                     f = GridCorner(0, 0);
-        CollectCollisionTriangles(0, a, b, e, query);
-        CollectCollisionTriangles(0, e, f, a, query);
+        RefreshBounds();
+        // The triangles that the query's swept sphere can reach.
+        EyeWalk walk{*this, eye,
+                     [&](const Vector& centre, float radius) {
+                         return SphereNearQuery(query, centre, radius);
+                     },
+                     [this](const Corner& p, const Corner& q, const Corner& r) {
+                         const auto base = static_cast<std::uint32_t>(tree_info.vertices.size());
+                         for (const Corner* corner : {&p, &q, &r}) {
+                             tree_info.AddVertex(corner->x, corner->y, -corner->z);
+                         }
+                         tree_info.AddTriangle(triangleindex++, base + 2, base + 1, base, 0);
+                     }};
+        Refine(walk);
     }
     col_tree->Rebuild(tree_info);
-}
-
-void Terrain::CollectCollisionTriangles(int depth, const Corner& p, const Corner& q,
-                                        const Corner& r, const TreeQuery& query) {
-    if (depth < kMaxDepth) {
-        Corner m{(p.x + r.x) * 0.5f, 0, (p.z + r.z) * 0.5f};
-        m.y = vsize * HeightAt(m.x, m.z);
-        const float radius = std::sqrt(std::max({SquaredDistance(p, m), SquaredDistance(q, m),
-                                                 SquaredDistance(r, m)})) *
-                             max_scale;
-        if (!SphereNearQuery(query, {m.x, m.y, m.z}, radius)) return;
-        if (Splits(depth, m)) {
-            CollectCollisionTriangles(depth + 1, q, m, p, query);
-            CollectCollisionTriangles(depth + 1, r, m, q, query);
-            return;
-        }
-    }
-    const auto base = static_cast<std::uint32_t>(tree_info.vertices.size());
-    for (const Corner* corner : {&p, &q, &r}) tree_info.AddVertex(corner->x, corner->y, -corner->z);
-    tree_info.AddTriangle(triangleindex++, base + 2, base + 1, base, 0);
 }
 
 }  // namespace lumora::engine

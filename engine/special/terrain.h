@@ -11,6 +11,7 @@
 #include "engine/core/collision/tree/mesh_info.h"
 #include "engine/core/scene/camera.h"
 #include "engine/core/scene/entity.h"
+#include "engine/special/height_pyramid.h"
 
 namespace lumora::engine {
 
@@ -39,20 +40,25 @@ public:
     /// A flat terrain of `size` by `size` cells; with size 0 (or less) one without a grid. Null
     /// for a size above `kMaxGridSide`.
     static Terrain* CreateTerrain(int size, Entity* parent = nullptr);
-    /// From a grey image, row x of the image giving grid row x. Never null: an image that cannot
-    /// be read, or that is too large for a grid (`ImageFitsGrid`), gives a flat terrain of size
-    /// 128.
+    /// From a grey image, row x of the image giving grid row x; the extra row `size` repeats row
+    /// `size` - 1, and the rows that a short image lacks repeat its last. Never null: an image that
+    /// cannot be read, or that is too large for a grid (`ImageFitsGrid`), gives a flat terrain of
+    /// size 128.
     static Terrain* LoadTerrain(const std::string& file, Entity* parent = nullptr);
 
     /// Sets a raw height. Outside the grid, it does nothing. The normals stay as they are.
     void ModifyTerrain(int x, int z, float height);
+    /// To be called after `HeightMap` was written directly: the bounds of its heights are then
+    /// found anew before the next build or query.
+    void HeightsChanged() { heights_changed_ = true; }
     /// The raw height, not scaled by `vsize`; 0 outside the grid.
     float TerrainHeight(int x, int z) const;
     /// A world point in the terrain's space.
     float TerrainX(float x, float y, float z) const;
     float TerrainZ(float x, float y, float z) const;
-    /// The height of the drawn surface at the world point's x and z, in the terrain's space. A
-    /// point off the grid is moved onto its edge first.
+    /// The height of the surface at the world point's x and z, in the terrain's space, as drawn
+    /// near the camera and as picks and collisions near the point meet it: that of the finest
+    /// triangles the refinement makes there. A point off the grid is moved onto its edge first.
     float TerrainY(float x, float y, float z) const;
     /// Sets `Roam_Detail` when 4 <= detail <= 2000, recomputes this terrain's thresholds and
     /// gives their level count. A geosphere or an octree keeps its own table.
@@ -120,6 +126,30 @@ private:
     struct Corner {
         float x = 0, y = 0, z = 0;
     };
+    /// A sphere around a triangle and every finer triangle under it, in local GL space.
+    struct Bound {
+        Vector centre;
+        float radius = 0;
+    };
+    // The walks of the tree of triangles: what each keeps, splits and gives out.
+    template <class Keeps, class Give>
+    struct EyeWalk;
+    struct PointWalk;
+
+    /// Refines the two halves of the grid for `walk`. Drawing, collecting and `TerrainY` all go
+    /// through here, so that they meet the same triangles.
+    template <class Walk>
+    void Refine(Walk& walk) const;
+    template <class Walk>
+    void RefineTriangle(int depth, const Corner& p, const Corner& q, const Corner& r,
+                        Walk& walk) const;
+    Bound BoundOf(const Corner& p, const Corner& q, const Corner& r) const;
+    /// Whether the triangle at `depth` with the long edge from `p` to `r` and its midpoint `m`
+    /// splits for the eye, which is local with GL's z.
+    bool SplitsFor(const Vector& eye, int depth, const Corner& p, const Corner& r,
+                   const Corner& m) const;
+    /// Builds the bounds of the heights anew when they changed.
+    void RefreshBounds();
 
     int GridIndex(float x, float z) const;
     float HeightAt(float x, float z) const { return HeightMap[GridIndex(x, z)]; }
@@ -128,14 +158,12 @@ private:
     static int LevelCount(int grid_size);
     void FillThresholds(int grid_size);
     void FlatGrid(int grid_size);
-    void SplitTriangle(int depth, const Corner& p, const Corner& q, const Corner& r,
-                       const Camera& camera);
-    void CollectCollisionTriangles(int depth, const Corner& p, const Corner& q, const Corner& r,
-                                   const TreeQuery& query);
     void OutputTriangle(const Corner& p, const Corner& q, const Corner& r);
-    /// Midpoint of the long edge and the bounding radius; false when the split would go deeper
-    /// than a threshold allows.
-    bool Splits(int depth, const Corner& m) const;
+
+    /// The lowest and highest heights under each part of the grid, for the bounds of the
+    /// triangles.
+    HeightPyramid height_bounds_;
+    bool heights_changed_ = true;
 };
 
 }  // namespace lumora::engine

@@ -68,6 +68,18 @@ TEST_F(TerrainCommands, PickTheSurfaceThatTerrainYGives) {
     EXPECT_EQ(TerrainZ(terrain, 20, 0, -30), -15);
 }
 
+TEST_F(TerrainCommands, PickHeightsWrittenThroughTheHeightMapField) {
+    const auto terrain = CreateTerrain(32);
+    EntityPickMode(terrain, 2);
+    ASSERT_EQ(LinePick(20, 1, -10, 0, -2, 0), terrain);
+    // A block of raised points, written past the commands.
+    for (int x = 18; x <= 22; ++x) {
+        for (int z = 8; z <= 12; ++z) terrain->HeightMap[x * 32 + z] = 1;
+    }
+    ASSERT_EQ(LinePick(20, 31, -10, 0, -2, 0), terrain);
+    EXPECT_NEAR(PickedY(), 30, 1e-3f);
+}
+
 TEST_F(TerrainCommands, WrapGeospheresAndOctreesOutsideTheEntityList) {
     const int entities = TEntity::entity_list_id;
     const auto sphere = CreateGeosphere(64);

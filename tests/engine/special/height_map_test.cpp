@@ -46,6 +46,21 @@ TEST_F(HeightMaps, GiveTerrainRowsFromImageRowsAndRepeatTheLastForMissingOnes) {
     EXPECT_EQ(fallback->TerrainHeight(64, 64), 0);
 }
 
+TEST_F(HeightMaps, RepeatTheLastRowOfTheSquareInTheExtraRowOfATallImage) {
+    const TempFolder folder;
+    const std::string path = folder.PathOf("tall.png");
+    // Every row differs from the others, so the one below the square tells itself apart.
+    PaintImage(4, 6, [](int x, int y) { return Grey(y * 40 + x * 10); }).SavePng(path);
+
+    const Terrain* const terrain = Terrain::LoadTerrain(path);
+    ASSERT_EQ(terrain->size, 4);
+    for (int z = 0; z < 4; ++z) {
+        EXPECT_NEAR(terrain->TerrainHeight(3, z), (120 + z * 10) / 255.0f, 1e-6f) << z;
+        EXPECT_NEAR(terrain->TerrainHeight(4, z), (120 + z * 10) / 255.0f, 1e-6f) << z;
+    }
+    EXPECT_NEAR(terrain->TerrainHeight(4, 4), 150 / 255.0f, 1e-6f);
+}
+
 TEST_F(HeightMaps, GiveEachHemisphereOfAGeosphereItsOwnHalfOfTheImage) {
     const TempFolder folder;
     const std::string path = folder.PathOf("planet.png");

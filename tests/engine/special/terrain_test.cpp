@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdint>
+#include <ostream>
 
 #include "engine/core/collision/pick.h"
 #include "engine/core/scene/pivot.h"
@@ -32,9 +34,54 @@ Terrain* Landscaped(int size, Entity* parent = nullptr) {
     return terrain;
 }
 
+/// Heights from 0 to 1 with no relation between neighbouring points.
+float Rough(int x, int z) {
+    std::uint32_t bits =
+        static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
+    bits = (bits ^ (bits >> 13)) * 1274126177u;
+    return static_cast<float>((bits >> 8) & 0xffff) / 0xffff;
+}
+
+/// A terrain of that size with rough heights.
+Terrain* Roughened(int size) {
+    Terrain* const terrain = Terrain::CreateTerrain(size);
+    for (int x = 0; x <= size; ++x) {
+        for (int z = 0; z <= size; ++z) terrain->ModifyTerrain(x, z, Rough(x, z));
+    }
+    terrain->UpdateNormals();
+    return terrain;
+}
+
+/// A flat terrain with a square of `side` by `side` grid points raised to `height` (raw), from
+/// grid point (x, z) on.
+struct Plateau {
+    int size = 64;
+    int x = 0, z = 0;
+    float height = 1;
+    int side = 11;
+
+    Terrain* Make() const {
+        Terrain* const terrain = Terrain::CreateTerrain(size);
+        for (int px = x; px < x + side; ++px) {
+            for (int pz = z; pz < z + side; ++pz) terrain->ModifyTerrain(px, pz, height);
+        }
+        terrain->UpdateNormals();
+        return terrain;
+    }
+    float Top() const { return 30 * height; }
+    /// The middle of the top, in command space.
+    float MiddleX() const { return static_cast<float>(x) + (side - 1) / 2.0f; }
+    float MiddleZ() const { return -(static_cast<float>(z) + (side - 1) / 2.0f); }
+};
+
+std::ostream& operator<<(std::ostream& out, const Plateau& plateau) {
+    return out << "size " << plateau.size << " at " << plateau.x << ", " << plateau.z << " height "
+               << plateau.height;
+}
+
 class Terrains : public SceneTest {
 protected:
-    Terrains() {
+    Terrains(int width = kSize, int height = kSize) : SceneTest(width, height) {
         camera->CameraClsColor(kBackground.red, kBackground.green, kBackground.blue);
         camera->CameraRange(1, 100000);
     }
@@ -167,7 +214,129 @@ TEST_F(Terrains, DrawSteadyFramesWithoutAllocating) {
     EXPECT_EQ(CountAllocations([] { RenderWorld(); }), 0u);
 }
 
+class LargeTerrainViews : public Terrains {
+protected:
+    static constexpr int kViewSize = 160;
+    LargeTerrainViews() : Terrains(kViewSize, kViewSize) {}
+};
+
+TEST_F(LargeTerrainViews, ShowNoBackgroundThroughARoughMapFromAnyCamera) {
+    struct View {
+        float height;  ///< Above the highest point.
+        float pitch;   ///< Degrees below the horizon.
+        float turn;
+    };
+    // The grid spans 2048 units and each view sees nothing but the grid.
+    constexpr float kSpan = 2048;
+    const View views[] = {{12, 90, 30},  {40, 90, 0},   {400, 90, 0},  {600, 90, 45},
+                          {100, 60, 45}, {60, 70, 200}, {150, 60, 135}};
+    for (const int size : {64, 256, 1024}) {
+        Terrain* const terrain = Roughened(size);
+        terrain->EntityFX(Bits(Fx::kFullBright));
+        terrain->EntityColor(0, 200, 0);
+        const float scale = kSpan / static_cast<float>(size);
+        terrain->ScaleEntity(scale, 1, scale);
+        for (const float detail : {4.0f, 100.0f, 2000.0f}) {
+            terrain->TerrainDetail(detail);
+            for (const View& view : views) {
+                SCOPED_TRACE(testing::Message()
+                             << "size " << size << " detail " << detail << " height " << view.height
+                             << " pitch " << view.pitch << " turn " << view.turn);
+                camera->PositionEntity(kSpan / 2, 30 + view.height, -kSpan / 2);
+                camera->RotateEntity(-view.pitch, view.turn, 0);
+                EXPECT_EQ(RenderFrame().Count(IsColor(kBackground)), 0);
+            }
+        }
+        terrain->FreeEntity();
+    }
+}
+
+/// A world with the terrain of type 2 and balls of type 1 that stop at it.
+class TerrainWorld : public Terrains {
+protected:
+    static constexpr int kBallType = 1, kGroundType = 2;
+
+    Terrain* Ground(Terrain* terrain) {
+        terrain->EntityType(kGroundType);
+        terrain->EntityPickMode(kAsPolygons);
+        Global3D::Collisions(kBallType, kGroundType, kAsPolygons, kStop);
+        return terrain;
+    }
+    static Pivot* Ball(float x, float y, float z) {
+        Pivot* const ball = Pivot::CreatePivot();
+        ball->PositionEntity(x, y, z);
+        ball->EntityType(kBallType);
+        ball->EntityRadius(1);
+        return ball;
+    }
+    /// Frames of the usual loop that move the ball by that much each.
+    static void Move(Pivot& ball, const Vector& step, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            ball.TranslateEntity(step.x, step.y, step.z);
+            Global3D::UpdateWorld();
+            RenderWorld();
+        }
+    }
+};
+
+TEST_F(TerrainWorld, HoldBallsOnAndBesideTheirPlateausAndPickTheirTops) {
+    const Plateau plateaus[] = {
+        {64, 27, 27, 1},    {64, 0, 0, 1},         {64, 53, 20, 0.5f},  {64, 20, 53, 1},
+        {256, 100, 7, 1},   {256, 245, 245, 0.8f}, {1024, 500, 300, 1}, {1024, 1013, 2, 0.6f},
+        {33, 11, 11, 1, 5}, {50, 20, 3, 0.7f, 7},
+    };
+    for (const Plateau& plateau : plateaus) {
+        SCOPED_TRACE(testing::Message() << plateau);
+        Terrain* const terrain = Ground(plateau.Make());
+        const float top = plateau.Top(), x = plateau.MiddleX(), z = plateau.MiddleZ();
+        LookDown(x, top + 20, z);
+
+        // Dropped onto the top, a ball comes to rest on it.
+        Pivot* const dropped = Ball(x, top + 6, z);
+        Move(*dropped, {0, -0.5f, 0}, 30);
+        EXPECT_NEAR(dropped->EntityY(), top + 1, 0.01f);
+        EXPECT_NEAR(terrain->TerrainY(x, 0, z), top, 1e-4f);
+
+        // A short pick from just above the top meets it.
+        EXPECT_EQ(Pick::LinePick(x, top + 0.5f, z, 0, -1, 0), terrain);
+        EXPECT_NEAR(Pick::PickedY(), top, 1e-3f);
+
+        // Pushed against a wall of the plateau, below its top, a ball stops at it. The wall leans
+        // out over up to the four cells of the finest triangles.
+        if (plateau.x >= 8) {
+            const float wall = static_cast<float>(plateau.x);
+            Pivot* const pushed = Ball(wall - 8, 0.8f * top, z);
+            Move(*pushed, {0.25f, 0, 0}, 40);
+            EXPECT_LT(pushed->EntityX(), wall + 1);
+            EXPECT_GT(pushed->EntityX(), wall - 6);
+            pushed->FreeEntity();
+        }
+        dropped->FreeEntity();
+        terrain->FreeEntity();
+    }
+}
+
 class TerrainContacts : public CollisionTest {};
+
+TEST_F(TerrainContacts, PicksFromNearTheGroundMeetTheHeightOfTerrainY) {
+    for (const int size : {64, 256, 1024}) {
+        for (const bool rough : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "size " << size << (rough ? " rough" : " smooth"));
+            Terrain* const terrain = rough ? Roughened(size) : Landscaped(size);
+            terrain->EntityPickMode(kAsPolygons);
+            const float span = static_cast<float>(size);
+            for (int point = 0; point < 24; ++point) {
+                // Points spread over the grid, off its lines, on them and on its edges.
+                const float x = std::fmod(span * 0.618034f * static_cast<float>(point), span);
+                const float z = point % 6 == 0 ? 0 : -std::fmod(span * 0.414214f * point, span);
+                const float ground = terrain->TerrainY(x, 0, z);
+                ASSERT_EQ(Pick::LinePick(x, ground + 2, z, 0, -4, 0), terrain) << x << ", " << z;
+                EXPECT_NEAR(Pick::PickedY(), ground, 1e-3f) << x << ", " << z;
+            }
+            terrain->FreeEntity();
+        }
+    }
+}
 
 TEST_F(TerrainContacts, PicksAndCollisionsAgreeWithTheSurfaceHeight) {
     Terrain* const terrain = Landscaped(64);

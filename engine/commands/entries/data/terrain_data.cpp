@@ -33,6 +33,11 @@ std::span<int> TerrainIntEntry(Entity* terrain, int id) {
 }
 
 std::span<float> TerrainFloatEntry(Entity* terrain, int id) {
+    constexpr int kHeightMap = 8;
+    // The caller may write the heights through the span.
+    if (id == kHeightMap) {
+        if (auto* const grid = dynamic_cast<Terrain*>(terrain)) grid->HeightsChanged();
+    }
     return Locate<Terrain>(terrain, id).Values<float>();
 }
 
