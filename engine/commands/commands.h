@@ -126,7 +126,9 @@ void RenderWorld();  ///< From every shown camera, into the back buffer.
 void ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
 void AmbientLight(float red, float green, float blue);
 void Wireframe(int flag);
-void AntiAlias(int passes);  ///< Averages up to 16 renders; 0 is off.
+/// Averages 2, 3, 4, 5, 6, 8, 9, 12 or 16 renders (1 means 2). 0 switches it off and keeps the
+/// count as it was; any other count switches it off.
+void AntiAlias(int passes);
 void MSAntiAlias(int flag);  ///< GL's multisampling.
 
 // ---- Loader settings ----
