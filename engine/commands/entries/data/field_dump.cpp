@@ -21,12 +21,20 @@ namespace lumora {
 namespace {
 
 struct Catalog {
+    Catalog() {
+        for (const DumpedClass& dumped : EveryDumpedClass()) {
+            const auto place = by_type.emplace(*dumped.type, dumped).first;
+            by_key[dumped.key] = &place->second;
+        }
+    }
+
     std::map<std::type_index, DumpedClass> by_type;
     std::map<const void*, const DumpedClass*> by_key;
 };
 
-Catalog& TheCatalog() {
-    static Immortal<Catalog> catalog;
+/// Filled when a dump first asks for a table.
+const Catalog& TheCatalog() {
+    static const Immortal<Catalog> catalog;
     return catalog.value;
 }
 
@@ -226,13 +234,6 @@ private:
 };
 
 }  // namespace
-
-bool DumpCatalog::Add(const DumpedClass& dumped) {
-    Catalog& catalog = TheCatalog();
-    const auto [place, added] = catalog.by_type.emplace(*dumped.type, dumped);
-    catalog.by_key[dumped.key] = &place->second;
-    return added;
-}
 
 const DumpedClass* DumpCatalog::Find(const std::type_info& type) {
     const Catalog& catalog = TheCatalog();
