@@ -89,13 +89,18 @@ public:
         Part(dumped, value, value, level, base);
     }
 
-    void Globals(const DumpedClass& dumped, const char* title, int level, int base) {
+    void Globals(const DumpedClass& dumped, const char* title, int level, int base,
+                 std::span<const DumpedObject> own) {
         const std::string indent = Indent(level, base);
         platform::DebugLog(indent + " " + title + ": ");
         dumped.walk(nullptr, [&](const char* name, const DumpStyle& style, const Storage& member) {
             if (member.shape() != Storage::Shape::kList)
                 Member(indent, name, style, member, level, base);
         });
+        for (const DumpedObject& object : own) {
+            Member(indent, object.name, object.address_only ? dump::kAddress : DumpStyle{},
+                   Storage::Of(static_cast<engine::Object*>(object.object)), level, base);
+        }
         platform::DebugLog("");
     }
 
@@ -257,9 +262,10 @@ void DebugFieldsEntry(const void* class_key, const void* object, int level, int 
     }
 }
 
-void DebugGlobalsEntry(const void* class_key, const char* title, int level, int base) {
+void DebugGlobalsEntry(const void* class_key, const char* title, int level, int base,
+                       std::span<const DumpedObject> own) {
     if (const DumpedClass* const dumped = DumpCatalog::Find(class_key)) {
-        FieldDump().Globals(*dumped, title, level, base);
+        FieldDump().Globals(*dumped, title, level, base, own);
     }
 }
 
