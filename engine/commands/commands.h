@@ -265,7 +265,8 @@ int RenderedSurfaces();
 
 /// 1 directional, 2 point, 3 spot. There can be eight; a ninth is null.
 std::shared_ptr<TLight> CreateLight(int type = 1, Handle<TEntity> parent = nullptr);
-void LightRange(Handle<TLight> light, float range);  ///< A negative range counts as 0.
+/// A negative range gives a light without fall-off, which reaches every distance.
+void LightRange(Handle<TLight> light, float range);
 void LightColor(Handle<TLight> light, float red, float green, float blue);
 /// Full angles of a spot light's cone; one wider than 180 degrees lights every direction.
 void LightConeAngles(Handle<TLight> light, float inner, float outer);

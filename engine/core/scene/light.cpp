@@ -109,7 +109,8 @@ void Light::LoadOwnParameters(unsigned light) const {
     const bool spot = Is(light_type, LightType::kSpot);
     glLightfv(light, GL_SPECULAR, kWhite);
     glLightf(light, GL_CONSTANT_ATTENUATION, local ? 0 : 1);
-    // On purpose, and kept: a negative range counts as 0, which GL's attenuation cannot take.
+    // On purpose, and kept: the fall-off of a negative range, which GL cannot take, counts as 0, so
+    // that such a light reaches every distance.
     glLightf(light, GL_LINEAR_ATTENUATION, local ? std::max(0.0f, Range) : 0);
     glLightf(light, GL_SPOT_EXPONENT, spot ? kSpotExponent : 0);
     // GL knows no cone between a half space and the whole. On purpose, and kept: a spot light
