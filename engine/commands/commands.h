@@ -369,6 +369,11 @@ void PaintSurface(Handle<TSurface> surface, Handle<TBrush> brush);
 std::shared_ptr<TBrush> GetSurfaceBrush(Handle<TSurface> surface);  ///< A copy, to be freed.
 
 // Vertices and triangles are numbered from 0. A triangle is seen from where it runs clockwise.
+//
+// A mesh keeps the collision tree that its first pick or collision built. After `AddVertex`,
+// `AddTriangle` or `VertexCoords` on a surface of such a mesh, picks and collisions still meet the
+// old shape until `*mesh->reset_col_tree = 1` marks the mesh changed. `PositionMesh`, `ScaleMesh`,
+// `RotateMesh`, `FitMesh` and `FlipMesh` mark it themselves.
 /// Gives the number of the new vertex.
 int AddVertex(Handle<TSurface> surface, float x, float y, float z, float u = 0, float v = 0,
               float w = 0);
