@@ -28,7 +28,7 @@ std::string Address(const void* address) { return PointerString(address); }
 TEST_F(FieldDumps, APivotHasAHeadingAndAnEmptyLineOnly) {
     const auto pivot = CreatePivot();
     CapturedLog log;
-    EXPECT_EQ(pivot->DebugFields(0, 0), 0);
+    pivot->DebugFields(0, 0);
     EXPECT_THAT(log.lines, ElementsAre(" Pivot instance: " + Address(pivot->instance), ""));
 }
 
@@ -160,7 +160,7 @@ TEST_F(FieldDumps, TerrainsShowTheStartOfTheirArraysAndSpecialEntitiesTheirBaseP
     }
 
     CapturedLog globals;
-    EXPECT_EQ(TTerrain::DebugGlobals(), 0);
+    TTerrain::DebugGlobals();
     TTerrain::DebugGlobals(2, 0);
     EXPECT_THAT(globals.lines, ElementsAre(" Terrain: ", " Roam_Detail: 100", "",
                                            "   Terrain: ", "   Roam_Detail: 100", ""));
@@ -298,7 +298,7 @@ TEST_F(FieldDumps, AReleasedWrapperWritesNothing) {
     const auto pivot = CreatePivot();
     FreeEntity(pivot);
     CapturedLog log;
-    EXPECT_EQ(pivot->DebugFields(1, 1), 0);
+    pivot->DebugFields(1, 1);
     EXPECT_THAT(log.lines, ElementsAre());
 }
 

@@ -125,7 +125,7 @@ TEST_F(ShadowCommandTest, AStencilMasksWhatFollows) {
 TEST_F(ShadowCommandTest, DebugGlobalsListsTheSettingsIndented) {
     const CapturedLog log;
     ShadowColor(255, 0, 0, 51);
-    EXPECT_EQ(TShadowObject::DebugGlobals(3, 1), 0);
+    TShadowObject::DebugGlobals(3, 1);
     // The stencil value and the light's place are left by the last shadow pass.
     using testing::StartsWith;
     EXPECT_THAT(log.lines,

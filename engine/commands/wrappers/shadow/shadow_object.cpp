@@ -35,9 +35,8 @@ void TShadowObject::RenderVolume() { RenderVolumeEntry(); }
 
 void TShadowObject::ShadowRenderWorldZFail() { ShadowRenderWorldZFailEntry(); }
 
-int TShadowObject::DebugGlobals(int level, int base) {
+void TShadowObject::DebugGlobals(int level, int base) {
     DebugGlobalsEntry(&kDumpKey<engine::ShadowObject>, "ShadowObject", level, base);
-    return 0;
 }
 
 void TShadowObject::Init() { ShadowObjectInitEntry(instance); }

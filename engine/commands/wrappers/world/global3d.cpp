@@ -124,7 +124,7 @@ void TGlobal3D::FreeAllEntities(int& passes) {
     passes = -1;
 }
 
-int TGlobal3D::DebugGlobals(int level, int base) {
+void TGlobal3D::DebugGlobals(int level, int base) {
     const auto instance = [](const auto& wrapper) -> engine::Object* {
         return wrapper ? wrapper->instance : nullptr;
     };
@@ -133,7 +133,6 @@ int TGlobal3D::DebugGlobals(int level, int base) {
         {"ambient_shader", instance(ambient_shader.get()), /*address_only=*/true},
     };
     DebugGlobalsEntry(&kDumpKey<engine::Global3D>, "Global", level, base, own);
-    return 0;
 }
 
 }  // namespace lumora
