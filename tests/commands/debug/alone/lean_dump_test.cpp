@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +11,10 @@
 namespace lumora::test {
 namespace {
 
-using testing::Contains;
 using testing::StartsWith;
 
+// The program makes a pivot and dumps it, and nothing more: the world's set-up alone would link
+// the matrix commands, and with them the matrix table's source file.
 TEST(LeanProgramDump, AnEntityShowsItsMatricesAtLevelOne) {
     const auto pivot = CreatePivot();
     std::vector<std::string> lines;
