@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace kelvane {
@@ -9,19 +10,25 @@ namespace {
 
 using namespace lumora;
 
-constexpr const char* kVertexFile = "shader/base.vert";
+constexpr const char* kVertexFile = "shader/base.vert";  ///< Under the working directory.
 constexpr float kNearPlane = 0.1F;
 constexpr int kColorAndMipmaps = 9;
 constexpr int kWithoutDepthTest = 1;
 constexpr int kSpectrumUnit = 0;
 constexpr const char* kSpectrumInput = "iChannel0";
 
-std::shared_ptr<TShader> LoadWorkingShader(const std::string& fragment_file) {
-    auto shader = LoadShader("", kVertexFile, fragment_file);
+/// The failure log names each file by the path that it was loaded by, so that both are full ones.
+std::shared_ptr<TShader> LoadWorkingShader(const std::string& fragment) {
+    const std::string vertex_file = std::filesystem::absolute(kVertexFile).string();
+    const std::string fragment_file = std::filesystem::absolute(fragment).string();
+    auto shader = LoadShader("", vertex_file, fragment_file);
     const std::string failures = shader->FailureLog();
     if (failures.empty()) return shader;
     FreeShader(shader);
-    throw std::runtime_error("Can't load the shader " + fragment_file + '\n' + failures);
+    // The log begins with the file whose stage failed first; a failed link is the fragment's.
+    const bool vertex_failed = failures.starts_with(vertex_file + ": ");
+    throw std::runtime_error("Can't load the shader " +
+                             (vertex_failed ? vertex_file : fragment_file) + '\n' + failures);
 }
 
 }  // namespace
@@ -39,7 +46,9 @@ ShaderScene::ShaderScene(const std::string& fragment_file, int width, int height
     ScaleSprite(sprite, view_width, view_height);
     PositionEntity(sprite, 0, 0, view_height);
 
-    // A lone sprite needs no depth buffer. Sparing it saves a software driver time.
+    // A lone sprite needs no depth buffer. Sparing it saves a software driver time. This is on
+    // purpose and stays: the sprite is drawn without a depth test, and the camera clears only the
+    // colour, never the depth.
     EntityOrder(sprite, kWithoutDepthTest);
     CameraClsMode(camera_, /*clear_color=*/1, /*clear_depth=*/0);
 

@@ -14,8 +14,10 @@ namespace kelvane {
 /// by a fragment shader. It needs the 3D display to be open for as long as it lives.
 class ShaderScene {
 public:
-    /// Throws `std::runtime_error`, with the file's name and the driver's log, when a stage is
-    /// missing or does not compile, or the two do not link.
+    /// Throws `std::runtime_error` when a stage is missing or does not compile, or the two do not
+    /// link: its first line names the file that failed (the fragment file for a link) by its full
+    /// path, and the lines after it give the reasons. The vertex stage is `shader/base.vert` under
+    /// the working directory.
     ShaderScene(const std::string& fragment_file, int width, int height);
     ~ShaderScene();
     ShaderScene(const ShaderScene&) = delete;

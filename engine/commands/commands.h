@@ -15,6 +15,10 @@
 // Objects live until they are freed, however many pointers to them there are. Given a freed object,
 // or a null that is not a parameter's default, a command does nothing and yields 0 or null.
 // Call commands from the main thread only.
+//
+// A command gives a value only when it has something to report: the object it made or found, a
+// number it reads or counts, or whether it succeeded where its comment says so. A command that
+// only acts is `void`.
 
 #include <functional>
 #include <memory>
@@ -126,7 +130,9 @@ void RenderWorld();  ///< From every shown camera, into the back buffer.
 void ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
 void AmbientLight(float red, float green, float blue);
 void Wireframe(int flag);
-void AntiAlias(int passes);  ///< Averages up to 16 renders; 0 is off.
+/// Averages 2, 3, 4, 5, 6, 8, 9, 12 or 16 renders (1 means 2). 0 switches it off and keeps the
+/// count as it was; any other count switches it off.
+void AntiAlias(int passes);
 void MSAntiAlias(int flag);  ///< GL's multisampling.
 
 // ---- Loader settings ----
@@ -263,8 +269,10 @@ int RenderedSurfaces();
 
 /// 1 directional, 2 point, 3 spot. There can be eight; a ninth is null.
 std::shared_ptr<TLight> CreateLight(int type = 1, Handle<TEntity> parent = nullptr);
+/// A negative range gives a light without fall-off, which reaches every distance.
 void LightRange(Handle<TLight> light, float range);
 void LightColor(Handle<TLight> light, float red, float green, float blue);
+/// Full angles of a spot light's cone; one wider than 180 degrees lights every direction.
 void LightConeAngles(Handle<TLight> light, float inner, float outer);
 
 // ---- Meshes: making ----
@@ -365,6 +373,11 @@ void PaintSurface(Handle<TSurface> surface, Handle<TBrush> brush);
 std::shared_ptr<TBrush> GetSurfaceBrush(Handle<TSurface> surface);  ///< A copy, to be freed.
 
 // Vertices and triangles are numbered from 0. A triangle is seen from where it runs clockwise.
+//
+// A mesh keeps the collision tree that its first pick or collision built. After `AddVertex`,
+// `AddTriangle` or `VertexCoords` on a surface of such a mesh, picks and collisions still meet the
+// old shape until `*mesh->reset_col_tree = 1` marks the mesh changed. `PositionMesh`, `ScaleMesh`,
+// `RotateMesh`, `FitMesh` and `FlipMesh` mark it themselves.
 /// Gives the number of the new vertex.
 int AddVertex(Handle<TSurface> surface, float x, float y, float z, float u = 0, float v = 0,
               float w = 0);
@@ -462,8 +475,8 @@ void ParticleTrail(Handle<TEntity> particle, int length);
 // in each of three stacks, of which each draw takes the one that best faces the camera, and from
 // afar only every second, fourth ... slice. Copies are plain meshes.
 std::shared_ptr<TVoxelSprite> CreateVoxelSprite(int slices, Handle<TEntity> parent = nullptr);
-/// Adds a material on the next texture unit, up to eight. Gives 0.
-int VoxelSpriteMaterial(Handle<TVoxelSprite> sprite, Handle<TMaterial> material);
+/// Adds a material on the next texture unit, up to eight.
+void VoxelSpriteMaterial(Handle<TVoxelSprite> sprite, Handle<TMaterial> material);
 
 // ---- Brushes ----
 
@@ -855,7 +868,7 @@ std::shared_ptr<TTerrain> CreateTerrain(int size, Handle<TEntity> parent = nullp
 /// for each pixel), gives size 128, flat.
 std::shared_ptr<TTerrain> LoadTerrain(const std::string& file, Handle<TEntity> parent = nullptr);
 /// Sets the raw height (0 to 1) of a grid point; outside the grid nothing. Normals stay.
-int ModifyTerrain(Handle<TTerrain> terrain, int x, int z, float height);
+void ModifyTerrain(Handle<TTerrain> terrain, int x, int z, float height);
 float TerrainHeight(Handle<TTerrain> terrain, int x, int z);  ///< Raw; 0 outside the grid.
 /// A world point in the terrain's space.
 float TerrainX(Handle<TTerrain> terrain, float x, float y, float z);
@@ -865,9 +878,9 @@ float TerrainX(Handle<TTerrain> terrain, float x, float y, float z);
 float TerrainY(Handle<TTerrain> terrain, float x, float y, float z);
 float TerrainZ(Handle<TTerrain> terrain, float x, float y, float z);
 /// Sets the detail of every later table (4 to 2000; 100 at start) and renews this terrain's.
-int TerrainDetail(Handle<TTerrain> terrain, float detail);
+void TerrainDetail(Handle<TTerrain> terrain, float detail);
 /// Divisors of the texture coordinates of set 1 when `layer` is not 0, else of set 0.
-int TerrainScaleTexCoords(Handle<TTerrain> terrain, float u, float v, int layer = 0);
+void TerrainScaleTexCoords(Handle<TTerrain> terrain, float u, float v, int layer = 0);
 int TerrainCountTriangles(Handle<TTerrain> terrain);  ///< Of the last drawing or query.
 int TerrainCountVertices(Handle<TTerrain> terrain);
 /// A planet of base radius `size` / 2 whose radius grows with the heights (scaled by 0.05). Its
@@ -878,21 +891,21 @@ std::shared_ptr<TGeosphere> CreateGeosphere(int size, Handle<TEntity> parent = n
 std::shared_ptr<TGeosphere> LoadGeosphere(const std::string& file,
                                           Handle<TEntity> parent = nullptr);
 /// Sets the raw height under a cell of a longitude-latitude map of `size` by `size` / 2 cells.
-int ModifyGeosphere(Handle<TGeosphere> geosphere, int x, int z, float height);
-int GeosphereHeight(Handle<TGeosphere> geosphere, float scale);  ///< The heights' scale.
+void ModifyGeosphere(Handle<TGeosphere> geosphere, int x, int z, float height);
+void GeosphereHeight(Handle<TGeosphere> geosphere, float scale);  ///< The heights' scale.
 /// A tree of boxes spanning twice the sizes given around its origin.
 std::shared_ptr<TOcTree> CreateOcTree(float width, float height, float depth,
                                       Handle<TEntity> parent = nullptr);
 /// Fills the box at depth `level` that holds (x, y, z) with a copy of the mesh's look, shown while
 /// the camera is farther than `near_distance` from the box; its smaller boxes are visited only
 /// within `far_distance`. Blocks with a near distance of 0 take part in collisions.
-int OctreeBlock(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
-                float near_distance = 0, float far_distance = 1000);
+void OctreeBlock(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
+                 float near_distance = 0, float far_distance = 1000);
 /// The same for a mesh in its own place, which the octree then shows by those distances. The mesh
 /// becomes the octree's child; freeing the octree leaves it at the top level, shown, where it
 /// stands in the world.
-int OctreeMesh(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
-               float near_distance = 0, float far_distance = 1000);
+void OctreeMesh(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
+                float near_distance = 0, float far_distance = 1000);
 
 // ---- Fluids and blobs ----
 
@@ -907,14 +920,12 @@ std::shared_ptr<TBlob> CreateBlob(Handle<TFluid> fluid, float charge,
                                   Handle<TEntity> parent = nullptr);
 /// The field becomes the caller's grid, x fastest, then y, then z, one cell to a unit of the
 /// fluid's space, sampled trilinearly and 0 beyond it. `grid` is its first float; the grid must
-/// outlive the renders. Gives 0.
-int FluidArray(Handle<TFluid> fluid, const float& grid, int width, int height, int depth);
+/// outlive the renders.
+void FluidArray(Handle<TFluid> fluid, const float& grid, int width, int height, int depth);
 /// The field becomes `function`, called during `RenderWorld`. It may free the fluid or anything
 /// else, as callbacks may (see `UpdateWorld`); a function it sets takes over at the next render.
-/// Gives 0.
-int FluidFunction(Handle<TFluid> fluid, TFluid::FieldFunction function);
-/// Gives 0.
-int FluidThreshold(Handle<TFluid> fluid, float threshold);
+void FluidFunction(Handle<TFluid> fluid, TFluid::FieldFunction function);
+void FluidThreshold(Handle<TFluid> fluid, float threshold);
 
 // ---- Debug overlay and field dumps ----
 
@@ -928,8 +939,8 @@ void DebugWorld();  ///< The number of entities of each class.
 /// Writes the members of the object to the debug log; `level` also those of the objects that it
 /// names, `base` those of its base classes. The world's settings: `TGlobal3D::DebugGlobals`.
 template <class Kind>
-int DebugFields(const std::shared_ptr<Kind>& wrapper, int level = 0, int base = 0) {
-    return Handle<Kind>(wrapper)->DebugFields(level, base);
+void DebugFields(const std::shared_ptr<Kind>& wrapper, int level = 0, int base = 0) {
+    Handle<Kind>(wrapper)->DebugFields(level, base);
 }
 
 // ---- Vectors, matrices and quaternions ----

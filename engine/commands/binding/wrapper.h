@@ -76,10 +76,9 @@ public:
     /// Writes every member of the object to the debug log, one line each, under a heading. With
     /// a `level` other than 0 each object that a member names follows with its own members,
     /// indented one step deeper, once in one call. With a `base` other than 0 the members of the
-    /// base classes follow those of the object's own class. Gives 0.
-    int DebugFields(int level = 0, int base = 0) const {
+    /// base classes follow those of the object's own class.
+    void DebugFields(int level = 0, int base = 0) const {
         DebugFieldsEntry(&kDumpKey<Engine>, instance, level, base);
-        return 0;
     }
 
     Engine* instance = nullptr;

@@ -8,16 +8,14 @@ std::shared_ptr<TBlob> CreateBlob(Handle<TFluid> fluid, float charge, Handle<TEn
     return TBlob::CreateBlob(fluid, charge, parent);
 }
 
-int FluidArray(Handle<TFluid> fluid, const float& grid, int width, int height, int depth) {
-    return fluid->FluidArray(grid, width, height, depth);
+void FluidArray(Handle<TFluid> fluid, const float& grid, int width, int height, int depth) {
+    fluid->FluidArray(grid, width, height, depth);
 }
 
-int FluidFunction(Handle<TFluid> fluid, TFluid::FieldFunction function) {
-    return fluid->FluidFunction(function);
+void FluidFunction(Handle<TFluid> fluid, TFluid::FieldFunction function) {
+    fluid->FluidFunction(function);
 }
 
-int FluidThreshold(Handle<TFluid> fluid, float threshold) {
-    return fluid->FluidThreshold(threshold);
-}
+void FluidThreshold(Handle<TFluid> fluid, float threshold) { fluid->FluidThreshold(threshold); }
 
 }  // namespace lumora

@@ -10,9 +10,8 @@ std::shared_ptr<TTerrain> LoadTerrain(const std::string& file, Handle<TEntity> p
     return TTerrain::LoadTerrain(file, parent);
 }
 
-int ModifyTerrain(Handle<TTerrain> terrain, int x, int z, float height) {
+void ModifyTerrain(Handle<TTerrain> terrain, int x, int z, float height) {
     terrain->ModifyTerrain(x, z, height);
-    return 0;
 }
 
 float TerrainHeight(Handle<TTerrain> terrain, int x, int z) { return terrain->TerrainHeight(x, z); }
@@ -29,14 +28,10 @@ float TerrainZ(Handle<TTerrain> terrain, float x, float y, float z) {
     return terrain->TerrainZ(x, y, z);
 }
 
-int TerrainDetail(Handle<TTerrain> terrain, float detail) {
-    terrain->TerrainDetail(detail);
-    return 0;
-}
+void TerrainDetail(Handle<TTerrain> terrain, float detail) { terrain->TerrainDetail(detail); }
 
-int TerrainScaleTexCoords(Handle<TTerrain> terrain, float u, float v, int layer) {
+void TerrainScaleTexCoords(Handle<TTerrain> terrain, float u, float v, int layer) {
     terrain->TerrainScaleTexCoords(u, v, layer);
-    return 0;
 }
 
 int TerrainCountTriangles(Handle<TTerrain> terrain) { return terrain->TerrainCountTriangles(); }
@@ -51,14 +46,12 @@ std::shared_ptr<TGeosphere> LoadGeosphere(const std::string& file, Handle<TEntit
     return TGeosphere::LoadGeosphere(file, parent);
 }
 
-int ModifyGeosphere(Handle<TGeosphere> geosphere, int x, int z, float height) {
+void ModifyGeosphere(Handle<TGeosphere> geosphere, int x, int z, float height) {
     geosphere->ModifyGeosphere(x, z, height);
-    return 0;
 }
 
-int GeosphereHeight(Handle<TGeosphere> geosphere, float scale) {
+void GeosphereHeight(Handle<TGeosphere> geosphere, float scale) {
     geosphere->GeosphereHeight(scale);
-    return 0;
 }
 
 std::shared_ptr<TOcTree> CreateOcTree(float width, float height, float depth,
@@ -66,16 +59,14 @@ std::shared_ptr<TOcTree> CreateOcTree(float width, float height, float depth,
     return TOcTree::CreateOcTree(width, height, depth, parent);
 }
 
-int OctreeBlock(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
-                float near_distance, float far_distance) {
+void OctreeBlock(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
+                 float near_distance, float far_distance) {
     octree->OctreeBlock(mesh, level, x, y, z, near_distance, far_distance);
-    return 0;
 }
 
-int OctreeMesh(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
-               float near_distance, float far_distance) {
+void OctreeMesh(Handle<TOcTree> octree, Handle<TMesh> mesh, int level, float x, float y, float z,
+                float near_distance, float far_distance) {
     octree->OctreeMesh(mesh, level, x, y, z, near_distance, far_distance);
-    return 0;
 }
 
 }  // namespace lumora

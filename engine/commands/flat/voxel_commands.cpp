@@ -6,8 +6,8 @@ std::shared_ptr<TVoxelSprite> CreateVoxelSprite(int slices, Handle<TEntity> pare
     return TVoxelSprite::CreateVoxelSprite(slices, parent);
 }
 
-int VoxelSpriteMaterial(Handle<TVoxelSprite> sprite, Handle<TMaterial> material) {
-    return sprite->VoxelSpriteMaterial(material);
+void VoxelSpriteMaterial(Handle<TVoxelSprite> sprite, Handle<TMaterial> material) {
+    sprite->VoxelSpriteMaterial(material);
 }
 
 }  // namespace lumora

@@ -36,6 +36,7 @@ constexpr std::span<const Jitter> kJitterSets[] = {kTwo,   kThree, kFour,   kFiv
                                                    kEight, kNine,  kTwelve, kSixteen};
 
 std::span<const Jitter> passes;
+bool anti_aliasing = false;
 std::size_t current_pass = 0;
 
 /// The scissor box is the last camera's viewport, but the average is of the whole picture.
@@ -63,20 +64,27 @@ void Accumulate(GLenum operation, float weight) {
 }  // namespace
 
 void AntiAlias(int level) {
+    anti_aliasing = false;
+    if (level == kAntiAliasOff) return;
     const int count = level == 1 ? 2 : level;
     passes = {};
     for (const std::span<const Jitter> set : kJitterSets) {
         if (std::ssize(set) == count) passes = set;
     }
+    anti_aliasing = !passes.empty();
 }
+
+bool AntiAliasing() { return anti_aliasing; }
 
 int AntiAliasPasses() { return static_cast<int>(passes.size()); }
 
-Jitter CurrentJitter() { return current_pass < passes.size() ? passes[current_pass] : Jitter{}; }
+Jitter CurrentJitter() {
+    return anti_aliasing && current_pass < passes.size() ? passes[current_pass] : Jitter{};
+}
 
 void DrawAntiAliased(void (*draw)()) {
+    if (!anti_aliasing) return draw();
     const std::size_t count = passes.size();
-    if (count == 0) return draw();
     ClearAccumulation();
     for (current_pass = 0; current_pass < count; ++current_pass) {
         draw();

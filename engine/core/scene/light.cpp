@@ -109,9 +109,12 @@ void Light::LoadOwnParameters(unsigned light) const {
     const bool spot = Is(light_type, LightType::kSpot);
     glLightfv(light, GL_SPECULAR, kWhite);
     glLightf(light, GL_CONSTANT_ATTENUATION, local ? 0 : 1);
+    // On purpose, and kept: the fall-off of a negative range, which GL cannot take, counts as 0, so
+    // that such a light reaches every distance.
     glLightf(light, GL_LINEAR_ATTENUATION, local ? std::max(0.0f, Range) : 0);
     glLightf(light, GL_SPOT_EXPONENT, spot ? kSpotExponent : 0);
-    // GL knows no cone between a half space and the whole.
+    // GL knows no cone between a half space and the whole. On purpose, and kept: a spot light
+    // whose cone is wider than 90 degrees to its axis shines in every direction.
     const bool cone = spot && outer_ang <= kWidestCutoff;
     glLightf(light, GL_SPOT_CUTOFF, cone ? std::max(0.0f, outer_ang) : kNoCutoff);
 }

@@ -99,5 +99,23 @@ TEST_F(PickCommands, AnEntityWithoutAWrapperBlocksTheViewButIsReportedAsNull) {
     EXPECT_EQ(EntityVisible(camera, cube), 0);
 }
 
+TEST_F(PickCommands, SurfaceEditsReachPicksOnceTheMeshIsMarkedChanged) {
+    const auto mesh = CreateMesh();
+    const auto surface = CreateSurface(mesh);
+    for (const auto& [x, y] : {std::pair{-1.0f, -1.0f}, {0.0f, 1.0f}, {1.0f, -1.0f}}) {
+        AddVertex(surface, x, y, 5);
+    }
+    AddTriangle(surface, 0, 1, 2);
+    EntityPickMode(mesh, kByPolygons);
+    const auto pick_depth = [] { return LinePick(0, 0, 0, 0, 0, 10) ? PickedZ() : -1.0f; };
+    ASSERT_FLOAT_EQ(pick_depth(), 5);
+    for (int vertex = 0; vertex < 3; ++vertex) {
+        VertexCoords(surface, vertex, VertexX(surface, vertex), VertexY(surface, vertex), 7);
+    }
+    EXPECT_FLOAT_EQ(pick_depth(), 5) << "the collision tree of the old shape";
+    *mesh->reset_col_tree = 1;
+    EXPECT_FLOAT_EQ(pick_depth(), 7);
+}
+
 }  // namespace
 }  // namespace lumora::test

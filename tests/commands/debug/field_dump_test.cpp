@@ -28,7 +28,7 @@ std::string Address(const void* address) { return PointerString(address); }
 TEST_F(FieldDumps, APivotHasAHeadingAndAnEmptyLineOnly) {
     const auto pivot = CreatePivot();
     CapturedLog log;
-    EXPECT_EQ(pivot->DebugFields(0, 0), 0);
+    pivot->DebugFields(0, 0);
     EXPECT_THAT(log.lines, ElementsAre(" Pivot instance: " + Address(pivot->instance), ""));
 }
 
@@ -160,7 +160,7 @@ TEST_F(FieldDumps, TerrainsShowTheStartOfTheirArraysAndSpecialEntitiesTheirBaseP
     }
 
     CapturedLog globals;
-    EXPECT_EQ(TTerrain::DebugGlobals(), 0);
+    TTerrain::DebugGlobals();
     TTerrain::DebugGlobals(2, 0);
     EXPECT_THAT(globals.lines, ElementsAre(" Terrain: ", " Roam_Detail: 100", "",
                                            "   Terrain: ", "   Roam_Detail: 100", ""));
@@ -274,11 +274,31 @@ TEST_F(FieldDumps, GlobalsOfTheWorldTheLightsAndThePick) {
                                    Contains(" picked_ent: 0")));
 }
 
+TEST_F(FieldDumps, TheWorldShowsTheCameraAndTheAmbientShaderOfTheCommands) {
+    const auto camera = CreateCamera();
+    const auto shader = CreateShaderMaterial("ambient");
+    AmbientShader(shader);
+    CapturedLog log;
+    TGlobal3D::DebugGlobals(1, 0);
+    const auto row = std::find(log.lines.begin(), log.lines.end(),
+                               " camera_in_use: " + Address(camera->instance));
+    ASSERT_NE(row, log.lines.end());
+    EXPECT_EQ(*(row + 1), "   Camera instance: " + Address(camera->instance));
+    ASSERT_GE(log.lines.size(), 2U);
+    EXPECT_EQ(log.lines.end()[-2], " ambient_shader: " + Address(shader->instance));
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& line) {
+                                return line.starts_with(" camera_in_use: ") ||
+                                       line.starts_with(" ambient_shader: ");
+                            }),
+              2);
+}
+
 TEST_F(FieldDumps, AReleasedWrapperWritesNothing) {
     const auto pivot = CreatePivot();
     FreeEntity(pivot);
     CapturedLog log;
-    EXPECT_EQ(pivot->DebugFields(1, 1), 0);
+    pivot->DebugFields(1, 1);
     EXPECT_THAT(log.lines, ElementsAre());
 }
 

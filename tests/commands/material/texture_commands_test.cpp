@@ -197,9 +197,11 @@ TEST_F(TextureCommandTest, FilesAreFoundByBareNameAndInArchivesAndTheLogTellsThe
     LoadTexture("grid.tga");
     LoadTexture("damaged.png");
     LoadTexture("some/missing.png");
+    EXPECT_FALSE(LoadAnimTexture("grid.tga", 0, 4, 4, 5, 2));  // Of six cells, the sixth and past.
     EXPECT_THAT(log.lines, ElementsAre(" Texture already exists: grid.tga",
                                        " No pixmap texture loaded: damaged.png",
-                                       " Invalid texture stream: missing.png"));
+                                       " Invalid texture stream: missing.png",
+                                       " Texture cells do not fit the image: grid.tga"));
     EXPECT_EQ(TTexture::FileAbs(grid), grid);
 
     RunCommand({"zip", "-qm", "art.zip", "grid.tga"});

@@ -81,7 +81,7 @@ void MakeVoxelSprite(RandomRun& run) {
     if (!RandomRun::HasRoom()) return;
     const auto sprite = CreateVoxelSprite(run.Int(-2, 20), run.Parent());
     if (!sprite) return;
-    EXPECT_EQ(VoxelSpriteMaterial(sprite, run.Pick<TMaterial>()), 0);
+    VoxelSpriteMaterial(sprite, run.Pick<TMaterial>());
     run.Keep(sprite);
 }
 

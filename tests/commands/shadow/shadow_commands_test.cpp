@@ -125,15 +125,16 @@ TEST_F(ShadowCommandTest, AStencilMasksWhatFollows) {
 TEST_F(ShadowCommandTest, DebugGlobalsListsTheSettingsIndented) {
     const CapturedLog log;
     ShadowColor(255, 0, 0, 51);
-    EXPECT_EQ(TShadowObject::DebugGlobals(3, 1), 0);
-    ASSERT_EQ(log.lines.size(), 13U);
-    EXPECT_EQ(log.lines[0], "     ShadowObject: ");
-    EXPECT_EQ(log.lines[1], "     top_caps: 1");
-    EXPECT_EQ(log.lines[2], "     parallel: 0");
-    EXPECT_EQ(log.lines[4], "     VolumeLength: 1000.00000");
-    EXPECT_EQ(log.lines[8], "     ShadowRed: 1.00000000");
-    EXPECT_EQ(log.lines[11], "     ShadowAlpha: 0.200000003");
-    EXPECT_EQ(log.lines[12], "    ");
+    TShadowObject::DebugGlobals(3, 1);
+    // The stencil value and the light's place are left by the last shadow pass.
+    using testing::StartsWith;
+    EXPECT_THAT(log.lines,
+                testing::ElementsAre("     ShadowObject: ", "     top_caps: 1", "     parallel: 0",
+                                     StartsWith("     midStencilVal: "), "     VolumeLength: 1000",
+                                     StartsWith("     light_x: "), StartsWith("     light_y: "),
+                                     StartsWith("     light_z: "), "     ShadowRed: 1",
+                                     "     ShadowGreen: 0", "     ShadowBlue: 0",
+                                     "     ShadowAlpha: 0.2", ""));
 }
 
 }  // namespace

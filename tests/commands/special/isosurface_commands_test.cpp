@@ -33,13 +33,13 @@ TEST_F(IsosurfaceCommands, MakeFluidsAndBlobsThatDrawAndCopyFluidsAsMeshes) {
     FreeEntity(blob);
     EXPECT_THAT(RenderMiddle(), IsColor(0, 0, 0));
 
-    EXPECT_EQ(FluidFunction(fluid, Ball), 0);
-    EXPECT_EQ(FluidThreshold(fluid, 1), 0);
+    FluidFunction(fluid, Ball);
+    FluidThreshold(fluid, 1);
     EXPECT_THAT(RenderMiddle(), IsColor(30, 180, 220));
     EXPECT_EQ(fluid->object()->threshold, 1);
 
     static const std::vector<float> grid(std::size_t{4} * 4 * 4, 1.0f);
-    EXPECT_EQ(FluidArray(fluid, grid[0], 4, 4, 4), 0);
+    FluidArray(fluid, grid[0], 4, 4, 4);
     EXPECT_EQ(fluid->object()->field_mode, 2);
 
     const auto copy = CopyEntity(fluid);
@@ -48,7 +48,7 @@ TEST_F(IsosurfaceCommands, MakeFluidsAndBlobsThatDrawAndCopyFluidsAsMeshes) {
     // Given the copy, the commands find no fluid and change nothing.
     const auto not_fluid = std::dynamic_pointer_cast<TFluid>(copy);
     EXPECT_EQ(CreateBlob(not_fluid, 1), nullptr);
-    EXPECT_EQ(FluidThreshold(not_fluid, 3), 0);
+    FluidThreshold(not_fluid, 3);
     // Nor do the entries, given the copy's plain mesh.
     engine::Entity* const plain = copy->instance;
     EXPECT_EQ(CreateBlobEntry(plain, 1, nullptr), nullptr);
@@ -57,7 +57,7 @@ TEST_F(IsosurfaceCommands, MakeFluidsAndBlobsThatDrawAndCopyFluidsAsMeshes) {
     FluidFunctionEntry(plain, Ball);
     EXPECT_EQ(CountSurfaces(copy), 1);
     FreeEntity(fluid);
-    EXPECT_EQ(FluidThreshold(fluid, 3), 0);
+    FluidThreshold(fluid, 3);
     EXPECT_EQ(CreateBlob(fluid, 1), nullptr);
 }
 

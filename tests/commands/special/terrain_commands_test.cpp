@@ -46,11 +46,11 @@ TEST_F(TerrainCommands, DrawAndCountTheLevelOfDetailOfTheLastCamera) {
     EXPECT_EQ(*terrain->triangleindex, near_count);
     EXPECT_EQ(*terrain->size, 64);
 
-    EXPECT_EQ(TerrainDetail(terrain, 10), 0);
+    TerrainDetail(terrain, 10);
     EXPECT_EQ(*TTerrain::Roam_Detail, 10);
     RenderWorld();
     EXPECT_LT(TerrainCountTriangles(terrain), near_count);
-    EXPECT_EQ(TerrainDetail(terrain, 100), 0);
+    TerrainDetail(terrain, 100);
 }
 
 TEST_F(TerrainCommands, PickTheSurfaceThatTerrainYGives) {

@@ -23,7 +23,7 @@ TEST_F(VoxelCommands, MakeSpritesThatShowTheirMaterialAndCopyAsMeshes) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(EntityClass(sprite), "VoxelSprite");
     EXPECT_EQ(CountSurfaces(sprite), 3);
-    EXPECT_EQ(VoxelSpriteMaterial(sprite, material), 0);
+    VoxelSpriteMaterial(sprite, material);
     EXPECT_EQ(sprite->object()->no_materials, 1);
     PositionEntity(sprite, 0, 0, 4);
     TurnEntity(sprite, 30, 40, 0);
@@ -34,11 +34,11 @@ TEST_F(VoxelCommands, MakeSpritesThatShowTheirMaterialAndCopyAsMeshes) {
     EXPECT_NE(std::dynamic_pointer_cast<TMesh>(copy), nullptr);
     // Given the copy, the command finds no voxel sprite and changes nothing; nor does the entry,
     // which gives the new count of materials only for a voxel sprite.
-    EXPECT_EQ(VoxelSpriteMaterial(std::dynamic_pointer_cast<TVoxelSprite>(copy), material), 0);
+    VoxelSpriteMaterial(std::dynamic_pointer_cast<TVoxelSprite>(copy), material);
     EXPECT_EQ(VoxelSpriteMaterialEntry(copy->instance, material->object()), 0);
     EXPECT_EQ(VoxelSpriteMaterialEntry(sprite->instance, material->object()), 2);
     FreeEntity(sprite);
-    EXPECT_EQ(VoxelSpriteMaterial(sprite, material), 0);
+    VoxelSpriteMaterial(sprite, material);
     EXPECT_EQ(CreateVoxelSprite(2, sprite), nullptr);  // Under a released parent.
 }
 

@@ -21,12 +21,20 @@ namespace lumora {
 namespace {
 
 struct Catalog {
+    Catalog() {
+        for (const DumpedClass& dumped : EveryDumpedClass()) {
+            const auto place = by_type.emplace(*dumped.type, dumped).first;
+            by_key[dumped.key] = &place->second;
+        }
+    }
+
     std::map<std::type_index, DumpedClass> by_type;
     std::map<const void*, const DumpedClass*> by_key;
 };
 
-Catalog& TheCatalog() {
-    static Immortal<Catalog> catalog;
+/// Filled when a dump first asks for a table.
+const Catalog& TheCatalog() {
+    static const Immortal<Catalog> catalog;
     return catalog.value;
 }
 
@@ -81,13 +89,18 @@ public:
         Part(dumped, value, value, level, base);
     }
 
-    void Globals(const DumpedClass& dumped, const char* title, int level, int base) {
+    void Globals(const DumpedClass& dumped, const char* title, int level, int base,
+                 std::span<const DumpedObject> own) {
         const std::string indent = Indent(level, base);
         platform::DebugLog(indent + " " + title + ": ");
         dumped.walk(nullptr, [&](const char* name, const DumpStyle& style, const Storage& member) {
             if (member.shape() != Storage::Shape::kList)
                 Member(indent, name, style, member, level, base);
         });
+        for (const DumpedObject& object : own) {
+            Member(indent, object.name, object.address_only ? dump::kAddress : DumpStyle{},
+                   Storage::Of(static_cast<engine::Object*>(object.object)), level, base);
+        }
         platform::DebugLog("");
     }
 
@@ -227,13 +240,6 @@ private:
 
 }  // namespace
 
-bool DumpCatalog::Add(const DumpedClass& dumped) {
-    Catalog& catalog = TheCatalog();
-    const auto [place, added] = catalog.by_type.emplace(*dumped.type, dumped);
-    catalog.by_key[dumped.key] = &place->second;
-    return added;
-}
-
 const DumpedClass* DumpCatalog::Find(const std::type_info& type) {
     const Catalog& catalog = TheCatalog();
     const auto place = catalog.by_type.find(type);
@@ -256,9 +262,10 @@ void DebugFieldsEntry(const void* class_key, const void* object, int level, int 
     }
 }
 
-void DebugGlobalsEntry(const void* class_key, const char* title, int level, int base) {
+void DebugGlobalsEntry(const void* class_key, const char* title, int level, int base,
+                       std::span<const DumpedObject> own) {
     if (const DumpedClass* const dumped = DumpCatalog::Find(class_key)) {
-        FieldDump().Globals(*dumped, title, level, base);
+        FieldDump().Globals(*dumped, title, level, base, own);
     }
 }
 

@@ -41,7 +41,7 @@ constexpr DumpStyle Leading(int count) { return {DumpStyle::kLeading, count}; }
 using DumpVisit =
     std::function<void(const char* name, const DumpStyle& style, const Storage& member)>;
 
-/// A class whose members the field dumps can show. Every member table enters its class here.
+/// A class whose members the field dumps can show.
 struct DumpedClass {
     const std::type_info* type = nullptr;
     /// The object as an `engine::Object`; null for a plain value.
@@ -54,10 +54,9 @@ struct DumpedClass {
     const void* key = nullptr;  ///< `&kDumpKey<Class>`.
 };
 
-/// Where the tables of the field dumps are found.
+/// Where the tables of the field dumps are found: those of `EveryDumpedClass`.
 class DumpCatalog {
 public:
-    static bool Add(const DumpedClass& dumped);
     /// Null for a class without a table.
     static const DumpedClass* Find(const std::type_info& type);
     static const DumpedClass* Find(const void* key);
@@ -92,9 +91,8 @@ DumpedClass DescribeDumpedClass() {
     return dumped;
 }
 
-/// Enters `Class` in the catalog before `main`.
-template <class Class>
-inline const bool kDumpedClass = DumpCatalog::Add(DescribeDumpedClass<Class>());
+/// Every class that has a member table. A new table needs a line there.
+std::vector<DumpedClass> EveryDumpedClass();
 
 /// The members of the engine class `Class` that the command layer can reach, by id. It serves all
 /// data-access entries of that class.
@@ -135,7 +133,6 @@ public:
 
     /// The field dumps show the members in the order of `rows`.
     MemberTable(std::initializer_list<Row> rows) {
-        static_cast<void>(kDumpedClass<Class>);
         for (const Row& row : rows) {
             if (row.id >= size()) rows_.resize(row.id + 1);
             rows_[row.id] = row;

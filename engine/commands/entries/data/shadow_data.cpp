@@ -19,13 +19,13 @@ MemberTable<ShadowObject> DescribeMembers() {
         {6, "Render", &ShadowObject::Render},
         {7, "Static", &ShadowObject::Static},
         {8, "VCreated", &ShadowObject::VCreated},
-        {9, "VolumeLength", &ShadowObject::VolumeLength},
         {10, "top_caps", &ShadowObject::top_caps},
         {11, "parallel", &ShadowObject::parallel},
+        {15, "midStencilVal", &ShadowObject::midStencilVal},
+        {9, "VolumeLength", &ShadowObject::VolumeLength},
         {12, "light_x", &ShadowObject::light_x},
         {13, "light_y", &ShadowObject::light_y},
         {14, "light_z", &ShadowObject::light_z},
-        {15, "midStencilVal", &ShadowObject::midStencilVal},
         {16, "ShadowRed", &ShadowObject::ShadowRed},
         {17, "ShadowGreen", &ShadowObject::ShadowGreen},
         {18, "ShadowBlue", &ShadowObject::ShadowBlue},
@@ -47,11 +47,6 @@ engine::Entity* ShadowObjectMeshEntry(ShadowObject* caster, int id) {
 
 engine::Surface* ShadowObjectVolumeEntry(ShadowObject* caster, int id) {
     return Locate<ShadowObject>(caster, id).Target<engine::Surface>();
-}
-
-const char* ShadowObjectMemberName(int id) {
-    const auto* const row = MembersOf<ShadowObject>().Find(id);
-    return row ? row->name : nullptr;
 }
 
 ShadowObject* ShadowObjectListItemEntry(int class_id, int list, int* cursor,

@@ -13,9 +13,6 @@ std::span<int> ShadowObjectIntEntry(engine::ShadowObject* caster, int id);
 engine::Entity* ShadowObjectMeshEntry(engine::ShadowObject* caster, int id);
 engine::Surface* ShadowObjectVolumeEntry(engine::ShadowObject* caster, int id);
 
-/// The name of a member, or null for an id without one.
-const char* ShadowObjectMemberName(int id);
-
 engine::ShadowObject* ShadowObjectListItemEntry(int class_id, int list, int* cursor,
                                                 engine::ShadowObject* fallback);
 

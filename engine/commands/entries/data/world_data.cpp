@@ -28,8 +28,9 @@ MemberTable<Global3D> DescribeMembers() {
         {8, "ambient_blue", &Global3D::ambient_blue},
         {13, "anim_speed", &Global3D::anim_speed},
         {15, "root_ent", Global3D::root_ent},
-        {16, "camera_in_use", &Global3D::camera_in_use},
-        {9, "ambient_shader", &Global3D::ambient_shader, dump::kAddress},
+        // The dump shows the command layer's own of these two in their place.
+        {16, "camera_in_use", &Global3D::camera_in_use, dump::kHidden},
+        {9, "ambient_shader", &Global3D::ambient_shader, dump::kHidden},
     };
 }
 

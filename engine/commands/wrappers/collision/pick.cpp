@@ -69,9 +69,8 @@ std::shared_ptr<TEntity> TCamera::CameraPick(float x, float y) {
     return TEntity::GetObject(CameraPickEntry(object(), x, y));
 }
 
-int TPick::DebugGlobals(int level, int base) {
+void TPick::DebugGlobals(int level, int base) {
     DebugGlobalsEntry(&kDumpKey<PickStatics>, "Pick", level, base);
-    return 0;
 }
 
 }  // namespace lumora

@@ -12,8 +12,8 @@ namespace lumora {
 /// reported as null.
 class TPick {
 public:
-    /// Writes what the last pick found to the debug log, as `DebugFields` does. Gives 0.
-    static int DebugGlobals(int level = 0, int base = 0);
+    /// Writes what the last pick found to the debug log, as `DebugFields` does.
+    static void DebugGlobals(int level = 0, int base = 0);
     static std::shared_ptr<TEntity> Pick(float x0, float y0, float z0, float x1, float y1, float z1,
                                          float radius = 0);
     static std::shared_ptr<TEntity> LinePick(float x, float y, float z, float dx, float dy,

@@ -179,6 +179,8 @@ private:
     static std::shared_ptr<TTexture> Loaded(engine::Texture* object);
     static std::shared_ptr<TTexture> LoadCut(std::string path, int load_flags,
                                              const engine::TextureCut& cut, Handle<TTexture> into);
+    /// Writes to the debug log why it gives false: the file did not decode, or the cut's cells do
+    /// not fit the image.
     bool Decode(const std::string& path, int load_flags, const engine::TextureCut& cut);
 
     LifeLog log_{"TTexture"};

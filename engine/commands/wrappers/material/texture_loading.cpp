@@ -110,16 +110,21 @@ std::shared_ptr<TTexture> TTexture::LoadCut(std::string path, int load_flags, co
 
     const std::shared_ptr<TTexture> target = into ? GetObject(into->instance) : NewTexture();
     if (target->Decode(path, load_flags, cut)) return Loaded(target->instance);
-    platform::DebugLog(" No pixmap texture loaded: " + path);
     if (!into) target->FreeTexture();
     return nullptr;
 }
 
 bool TTexture::Decode(const std::string& path, int load_flags, const TextureCut& cut) {
     ImageFile decoded(path);
-    if (!decoded.pixmap) return false;
+    if (!decoded.pixmap) {
+        platform::DebugLog(" No pixmap texture loaded: " + path);
+        return false;
+    }
     const TextureImage image = PrepareImage(decoded);
-    if (!TextureTakeImageEntry(instance, path, load_flags, image, cut)) return false;
+    if (!TextureTakeImageEntry(instance, path, load_flags, image, cut)) {
+        platform::DebugLog(" Texture cells do not fit the image: " + path);
+        return false;
+    }
 
     // With this loader the size of a cube map is that of one face.
     if (image.IsCubeMap()) {

@@ -48,9 +48,8 @@ void TLight::GetLightValues() { TransferValues(glGetLightfv); }
 
 void TLight::SetLightValues() { TransferValues(glLightfv); }
 
-int TLight::DebugGlobals(int level, int base) {
+void TLight::DebugGlobals(int level, int base) {
     DebugGlobalsEntry(&kDumpKey<engine::Light>, "Light", level, base);
-    return 0;
 }
 
 }  // namespace lumora

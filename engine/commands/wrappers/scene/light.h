@@ -12,8 +12,8 @@ class TLight : public EntityKind<TLight, engine::Light> {
 public:
     static constexpr int kGlLights = 8;
 
-    /// Writes the statics of the lights to the debug log, as `DebugFields` does. Gives 0.
-    static int DebugGlobals(int level = 0, int base = 0);
+    /// Writes the statics of the lights to the debug log, as `DebugFields` does.
+    static void DebugGlobals(int level = 0, int base = 0);
 
     /// Null when `max_lights` exist already.
     static std::shared_ptr<TLight> CreateLight(int type = 1, Handle<TEntity> parent = nullptr);

@@ -1,37 +1,11 @@
 #include "engine/commands/wrappers/shadow/shadow_object.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
-#include <string>
-
 #include "engine/commands/binding/object_registration.h"
+#include "engine/commands/entries/data/field_dump.h"
 #include "engine/commands/entries/shadow_entries.h"
 #include "engine/commands/wrappers/scene/camera.h"
-#include "platform/io/debug_log.h"
 
 namespace lumora {
-namespace {
-
-/// The settings in the order of the dump, by member id.
-constexpr int kDumpedStatics[] = {10, 11, 15, 9, 12, 13, 14, 16, 17, 18, 19};
-
-/// A static's value as text: whole numbers in decimal, others with nine significant digits.
-std::string StaticText(int id) {
-    if (const auto bytes = StaticByteEntry(class_id::kShadowObject, id); !bytes.empty()) {
-        return std::to_string(bytes[0]);
-    }
-    if (const auto ints = StaticIntEntry(class_id::kShadowObject, id); !ints.empty()) {
-        return std::to_string(ints[0]);
-    }
-    const auto floats = StaticFloatEntry(class_id::kShadowObject, id);
-    if (floats.empty()) return "Null";
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%#.9g", static_cast<double>(floats[0]));
-    return text.data();
-}
-
-}  // namespace
 
 template class ObjectWrapper<TShadowObject, engine::ShadowObject>;
 
@@ -61,15 +35,8 @@ void TShadowObject::RenderVolume() { RenderVolumeEntry(); }
 
 void TShadowObject::ShadowRenderWorldZFail() { ShadowRenderWorldZFailEntry(); }
 
-int TShadowObject::DebugGlobals(int level, int base) {
-    std::string indent;
-    for (int step = 1; step < std::max(level, base); ++step) indent += "  ";
-    platform::DebugLog(indent + " ShadowObject: ");
-    for (const int id : kDumpedStatics) {
-        platform::DebugLog(indent + " " + ShadowObjectMemberName(id) + ": " + StaticText(id));
-    }
-    platform::DebugLog(indent);
-    return 0;
+void TShadowObject::DebugGlobals(int level, int base) {
+    DebugGlobalsEntry(&kDumpKey<engine::ShadowObject>, "ShadowObject", level, base);
 }
 
 void TShadowObject::Init() { ShadowObjectInitEntry(instance); }

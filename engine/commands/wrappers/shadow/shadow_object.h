@@ -31,8 +31,8 @@ public:
     static void ShadowRenderWorldZFail();
 
     /// Writes the shared settings to the debug log, each line indented by max(`level`, `base`) - 1
-    /// steps. Gives 0.
-    static int DebugGlobals(int level = 0, int base = 0);
+    /// steps.
+    static void DebugGlobals(int level = 0, int base = 0);
 
     // The steps of one caster.
     void Init();        ///< Takes the mesh's triangles afresh.

@@ -6,20 +6,13 @@ namespace lumora {
 
 std::shared_ptr<TFluid> TFluid::CreateFluid() { return CreateObject(CreateFluidEntry()); }
 
-int TFluid::FluidArray(const float& grid, int width, int height, int depth) {
+void TFluid::FluidArray(const float& grid, int width, int height, int depth) {
     FluidArrayEntry(object(), &grid, width, height, depth);
-    return 0;
 }
 
-int TFluid::FluidFunction(FieldFunction function) {
-    FluidFunctionEntry(object(), function);
-    return 0;
-}
+void TFluid::FluidFunction(FieldFunction function) { FluidFunctionEntry(object(), function); }
 
-int TFluid::FluidThreshold(float threshold) {
-    FluidThresholdEntry(object(), threshold);
-    return 0;
-}
+void TFluid::FluidThreshold(float threshold) { FluidThresholdEntry(object(), threshold); }
 
 std::shared_ptr<TBlob> TBlob::CreateBlob(Handle<TFluid> fluid, float charge,
                                          Handle<TEntity> new_parent) {

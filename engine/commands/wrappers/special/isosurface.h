@@ -17,9 +17,9 @@ public:
 
     /// `grid` is the first of the caller's `width` × `height` × `depth` floats, which must outlive
     /// the renders.
-    int FluidArray(const float& grid, int width, int height, int depth);
-    int FluidFunction(FieldFunction function);
-    int FluidThreshold(float threshold);
+    void FluidArray(const float& grid, int width, int height, int depth);
+    void FluidFunction(FieldFunction function);
+    void FluidThreshold(float threshold);
 };
 
 /// A charge in its fluid's field.

@@ -46,9 +46,8 @@ void TTerrain::TerrainScaleTexCoords(float u, float v, int layer) {
 
 void TTerrain::UpdateTerrain() { UpdateTerrainEntry(object()); }
 
-int TTerrain::DebugGlobals(int level, int base) {
+void TTerrain::DebugGlobals(int level, int base) {
     DebugGlobalsEntry(&kDumpKey<engine::Terrain>, "Terrain", level, base);
-    return 0;
 }
 
 // ---- TGeosphere ----

@@ -36,8 +36,8 @@ public:
     /// Draws for the engine's `eyepoint`, the camera that last drew the terrain.
     void UpdateTerrain();
 
-    /// Writes the statics of the terrains to the debug log, as `DebugFields` does. Gives 0.
-    static int DebugGlobals(int level = 0, int base = 0);
+    /// Writes the statics of the terrains to the debug log, as `DebugFields` does.
+    static void DebugGlobals(int level = 0, int base = 0);
 
     // ---- Fields ----
 

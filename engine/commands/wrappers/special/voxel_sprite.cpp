@@ -9,9 +9,8 @@ std::shared_ptr<TVoxelSprite> TVoxelSprite::CreateVoxelSprite(int slices,
     return CreateUnder(new_parent, CreateVoxelSpriteEntry, slices);
 }
 
-int TVoxelSprite::VoxelSpriteMaterial(Handle<TMaterial> material) {
+void TVoxelSprite::VoxelSpriteMaterial(Handle<TMaterial> material) {
     VoxelSpriteMaterialEntry(instance, material->object());
-    return 0;
 }
 
 }  // namespace lumora

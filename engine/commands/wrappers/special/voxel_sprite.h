@@ -13,8 +13,7 @@ class TVoxelSprite : public EntityKind<TVoxelSprite, engine::VoxelSprite, TMesh,
 public:
     static std::shared_ptr<TVoxelSprite> CreateVoxelSprite(int slices,
                                                            Handle<TEntity> new_parent = nullptr);
-    /// Gives 0, whatever the number of materials.
-    int VoxelSpriteMaterial(Handle<TMaterial> material);
+    void VoxelSpriteMaterial(Handle<TMaterial> material);
 };
 
 }  // namespace lumora

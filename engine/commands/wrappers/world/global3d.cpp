@@ -8,8 +8,11 @@
 #include "engine/commands/entries/world_entries.h"
 #include "engine/commands/wrappers/math/mat_ptr.h"
 #include "engine/commands/wrappers/mesh/mesh.h"
+#include "engine/commands/wrappers/shader/shader.h"
 #include "engine/commands/wrappers/world/use.h"
 #include "engine/core/gl/gl.h"
+#include "engine/core/scene/camera.h"
+#include "engine/geometry/shader/shader.h"
 #include "platform/io/debug_log.h"
 
 namespace lumora {
@@ -121,9 +124,15 @@ void TGlobal3D::FreeAllEntities(int& passes) {
     passes = -1;
 }
 
-int TGlobal3D::DebugGlobals(int level, int base) {
-    DebugGlobalsEntry(&kDumpKey<engine::Global3D>, "Global", level, base);
-    return 0;
+void TGlobal3D::DebugGlobals(int level, int base) {
+    const auto instance = [](const auto& wrapper) -> engine::Object* {
+        return wrapper ? wrapper->instance : nullptr;
+    };
+    const DumpedObject own[] = {
+        {"camera_in_use", instance(camera_in_use.get())},
+        {"ambient_shader", instance(ambient_shader.get()), /*address_only=*/true},
+    };
+    DebugGlobalsEntry(&kDumpKey<engine::Global3D>, "Global", level, base, own);
 }
 
 }  // namespace lumora

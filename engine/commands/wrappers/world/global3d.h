@@ -25,8 +25,8 @@ public:
     /// Writes the status to the debug log, in words.
     static void CheckFramebufferStatus(int target);
     static void CopyList(const WrapperList& list) { Wrapper::CopyList(list); }
-    /// Writes the world's settings to the debug log, as `DebugFields` does a wrapper's. Gives 0.
-    static int DebugGlobals(int level = 0, int base = 0);
+    /// Writes the world's settings to the debug log, as `DebugFields` does a wrapper's.
+    static void DebugGlobals(int level = 0, int base = 0);
 
     static void UpdateWorld(float speed = 1);
     /// The animation step of `UpdateWorld` for one mesh.

@@ -123,11 +123,38 @@ TEST_F(CameraPassTest, AntiAliasingShadesEdgesInEveryViewport) {
         AntiAlias(level);
         EXPECT_EQ(shades(), level + 1);
     }
-    for (const auto& [level, passes] : {std::pair{1, 2}, {0, 0}, {7, 0}, {17, 0}, {-2, 0}}) {
-        AntiAlias(level);
-        EXPECT_EQ(AntiAliasPasses(), passes);
+    for (const int off : {0, -2}) {
+        AntiAlias(off);
+        EXPECT_EQ(shades(), 2) << off;
     }
-    EXPECT_EQ(shades(), 2);
+}
+
+TEST_F(CameraPassTest, AntiAliasingOffKeepsThePassCountOnlyForLevelZero) {
+    struct Case {
+        int level;
+        bool on;
+        int passes;
+    };
+    // Each row follows the one above it.
+    for (const auto& [level, on, passes] : {Case{16, true, 16},
+                                            {1, true, 2},
+                                            {0, false, 2},
+                                            {0, false, 2},
+                                            {4, true, 4},
+                                            {7, false, 0},
+                                            {0, false, 0},
+                                            {3, true, 3},
+                                            {17, false, 0},
+                                            {9, true, 9},
+                                            {-2, false, 0}}) {
+        AntiAlias(level);
+        EXPECT_EQ(AntiAliasing(), on) << level;
+        EXPECT_EQ(AntiAliasPasses(), passes) << level;
+    }
+    AntiAlias(4);
+    AntiAlias(0);
+    EXPECT_EQ(CurrentJitter().x, 0);
+    EXPECT_EQ(CurrentJitter().y, 0);
 }
 
 }  // namespace
