@@ -7,7 +7,6 @@
 //   FILE  the wavy grid to load; without it the program writes one to a temporary folder, and
 //         removes it at the end
 
-#include <GL/glew.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -25,14 +24,15 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/cube_field.h"
 #include "engine/commands/commands.h"
 
 namespace lumora {
 namespace {
 
 constexpr int kRounds = 5;
-constexpr float kSpacing = 3;
-constexpr int kCubeTriangles = 12;
+constexpr float kSpacing = bench::CubeField::kSpacing;
+constexpr int kCubeTriangles = bench::CubeField::kCubeTriangles;
 constexpr float kCameraDistance = 260;
 /// Across the view at z = 0.
 constexpr float kViewWidth = 2 * kCameraDistance;
@@ -76,57 +76,13 @@ void SetTheStage() {
     LightColor(CreateLight(1), 255, 255, 255);
 }
 
-/// Copies of one cube of side 2 in a grid of `columns` across, 3 apart, centred on the origin.
-class CubeField {
-public:
-    CubeField(std::shared_ptr<TMesh> model, int count, int columns)
-        : model_(std::move(model)), count_(count), columns_(columns) {
-        cubes_.reserve(count);
-    }
+using bench::CubeField;
 
-    void Create() {
-        const float middle_column = static_cast<float>(columns_ - 1) / 2;
-        const float middle_row = static_cast<float>(count_ / columns_ - 1) / 2;
-        for (int i = 0; i < count_; ++i) {
-            cubes_.push_back(CopyEntity(model_));
-            PositionEntity(cubes_.back(),
-                           kSpacing * (static_cast<float>(i % columns_) - middle_column),
-                           kSpacing * (static_cast<float>(i / columns_) - middle_row), 0);
-        }
-    }
-
-    static void Frame() {
-        UpdateWorld();
-        RenderWorld();
-        Flip(0);
-        glFinish();
-    }
-
-    void Turn() {
-        for (const auto& cube : cubes_) TurnEntity(cube, 0, 1, 0);
-    }
-
-    void Free() {
-        for (const auto& cube : cubes_) FreeEntity(cube);
-        cubes_.clear();
-    }
-
-    /// Has every cube make the wrappers that it otherwise makes on first use.
-    void WrapParts() const {
-        int wrapped = 0;
-        for (const auto& cube : cubes_)
-            wrapped += cube->mat && cube->rotmat && cube->brush && cube->mat_sp;
-        Check(wrapped == count_, "a cube lacks a wrapper");
-    }
-
-    const std::vector<std::shared_ptr<TMesh>>& cubes() const { return cubes_; }
-
-private:
-    std::shared_ptr<TMesh> model_;
-    int count_;
-    int columns_;
-    std::vector<std::shared_ptr<TMesh>> cubes_;
-};
+/// Clears, updates and draws the world, swaps the buffers and waits for the drawing to end.
+void Frame() {
+    UpdateWorld();
+    CubeField::Draw();
+}
 
 /// Five rounds of make, draw, turn and free on a fresh field each; prints the medians.
 /// Only a field that the view holds whole is checked for being drawn whole; the frames of one it
@@ -136,12 +92,12 @@ void FieldRounds(const std::shared_ptr<TMesh>& model, int count, int columns, co
     std::array<std::vector<double>, 4> figures;
     for (int round = 0; round < kRounds; ++round) {
         const int entities = TEntity::entity_list_id;
-        CubeField field(model, count, columns);
+        CubeField field(model, count, columns, count / columns);
         figures[0].push_back(Time([&] { field.Create(); }));
         Check(TEntity::entity_list_id == entities + count, "cubes are missing");
 
-        CubeField::Frame();
-        figures[1].push_back(Time(CubeField::Frame));
+        Frame();
+        figures[1].push_back(Time(Frame));
         Check(!in_view || RenderedTriangles() == count * kCubeTriangles,
               "not every cube was drawn");
 
@@ -166,10 +122,10 @@ void FieldRounds(const std::shared_ptr<TMesh>& model, int count, int columns, co
 /// Heap bytes that each of 10,000 copies takes once it has all its wrappers.
 void CopyBytes(const std::shared_ptr<TMesh>& model) {
     constexpr int kCount = 10'000;
-    CubeField field(model, kCount, 100);
+    CubeField field(model, kCount, 100, 100);
     const double before = HeapBytes();
     field.Create();
-    field.WrapParts();
+    Check(field.WrapParts() == kCount, "a cube lacks a wrapper");
     const double bytes = (HeapBytes() - before) / kCount;
     field.Free();
     std::printf("lumora cube_copy_bytes %.0f\n", bytes);
