@@ -1,76 +1,40 @@
 // The life of a field of cubes that share one mesh, through flat commands.
 
-#include <GL/glew.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <cmath>
 #include <cstddef>
-#include <memory>
-#include <vector>
+#include <optional>
 
+#include "bench/cube_field.h"
 #include "engine/commands/commands.h"
 
 namespace lumora {
 namespace {
 
-constexpr float kSpacing = 3;
 /// From here a field of 100 by 100 just fills the view.
 constexpr float kDistancePerColumn = 2.6f;
-constexpr int kCubeTriangles = 12;
+constexpr int kCubeTriangles = bench::CubeField::kCubeTriangles;
 
-class CubeField {
+/// A square field in front of a camera and a light, all freed again.
+class Stage {
 public:
-    explicit CubeField(int count)
-        : count_(count), columns_(static_cast<int>(std::ceil(std::sqrt(count)))) {
+    explicit Stage(int count) : columns_(static_cast<int>(std::ceil(std::sqrt(count)))) {
         [[maybe_unused]] static const int opened = OpenGraphics3D(640, 480, 0, 2, 60, -2);
         PositionEntity(CreateCamera(), 0, 0, -kDistancePerColumn * static_cast<float>(columns_));
         CreateLight();
-        model_ = CreateCube();
-        HideEntity(model_);
-        cubes_.reserve(count);
+        const auto model = CreateCube();
+        HideEntity(model);
+        field_.emplace(model, count, columns_, columns_);
     }
-    ~CubeField() { ClearWorld(); }
+    ~Stage() { ClearWorld(); }
 
-    void Create() {
-        const float middle = static_cast<float>(columns_ - 1) / 2;
-        for (int i = 0; i < count_; ++i) {
-            const int column = i % columns_;
-            const int row = i / columns_;
-            cubes_.push_back(CopyEntity(model_));
-            PositionEntity(cubes_.back(), kSpacing * (static_cast<float>(column) - middle),
-                           kSpacing * (static_cast<float>(row) - middle), 0);
-        }
-    }
-
-    static void Draw() {
-        RenderWorld();
-        Flip(0);
-        glFinish();
-    }
-
-    void Turn() {
-        for (const auto& cube : cubes_) TurnEntity(cube, 0, 1, 0);
-    }
-
-    void Free() {
-        for (const auto& cube : cubes_) FreeEntity(cube);
-        cubes_.clear();
-    }
-
-    /// Has every cube make the wrappers that it otherwise makes on first use.
-    void WrapParts() {
-        for (const auto& cube : cubes_)
-            benchmark::DoNotOptimize(cube->mat && cube->rotmat && cube->brush && cube->mat_sp);
-    }
-
-    const std::vector<std::shared_ptr<TMesh>>& cubes() const { return cubes_; }
+    bench::CubeField& field() { return *field_; }
 
 private:
-    int count_;
     int columns_;
-    std::shared_ptr<TMesh> model_;
-    std::vector<std::shared_ptr<TMesh>> cubes_;
+    std::optional<bench::CubeField> field_;
 };
 
 void Check(benchmark::State& state, bool holds, const char* otherwise) {
@@ -78,7 +42,8 @@ void Check(benchmark::State& state, bool holds, const char* otherwise) {
 }
 
 void Create(benchmark::State& state, int count) {
-    CubeField field(count);
+    Stage stage(count);
+    bench::CubeField& field = stage.field();
     const int before = TEntity::ent_map.size();
     for (auto _ : state) {
         field.Create();
@@ -90,15 +55,16 @@ void Create(benchmark::State& state, int count) {
 }
 
 void Frame(benchmark::State& state, int count) {
-    CubeField field(count);
-    field.Create();
-    CubeField::Draw();
-    for (auto _ : state) CubeField::Draw();
+    Stage stage(count);
+    stage.field().Create();
+    bench::CubeField::Draw();
+    for (auto _ : state) bench::CubeField::Draw();
     Check(state, RenderedTriangles() == count * kCubeTriangles, "not every cube was drawn");
 }
 
 void Move(benchmark::State& state, int count) {
-    CubeField field(count);
+    Stage stage(count);
+    bench::CubeField& field = stage.field();
     field.Create();
     for (auto _ : state) field.Turn();
     const double error = std::remainder(
@@ -107,7 +73,8 @@ void Move(benchmark::State& state, int count) {
 }
 
 void Free(benchmark::State& state, int count) {
-    CubeField field(count);
+    Stage stage(count);
+    bench::CubeField& field = stage.field();
     const int before = TEntity::entity_list_id;
     for (auto _ : state) {
         state.PauseTiming();
@@ -125,11 +92,12 @@ double HeapBytes() {
 
 void Memory(benchmark::State& state, int count) {
     for (auto _ : state) {
-        CubeField field(count);
+        Stage stage(count);
+        bench::CubeField& field = stage.field();
         const double before = HeapBytes();
         field.Create();
         state.counters["bytes_per_cube"] = (HeapBytes() - before) / count;
-        field.WrapParts();
+        benchmark::DoNotOptimize(field.WrapParts());
         state.counters["with_all_wrappers"] = (HeapBytes() - before) / count;
     }
 }

@@ -32,7 +32,10 @@ std::string_view TextTokenizer::ReadLine() { return Trimmed(ReadUntil('\n')); }
 
 std::int64_t TextTokenizer::AppendDigits(std::uint64_t& value) {
     const char* const start = next_;
-    while (AtDigit()) value = value * 10 + static_cast<unsigned>(*next_++ - '0');
+    const char* next = next_;
+    for (; next != end_ && IsDigit(*next); ++next)
+        value = value * 10 + static_cast<unsigned>(*next - '0');
+    next_ = next;
     return next_ - start;
 }
 

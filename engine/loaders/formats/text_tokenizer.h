@@ -45,14 +45,12 @@ public:
         return true;
     }
 
-    void Skip(const Delimiters& separators = kWhiteSpace) {
-        while (!AtEnd() && separators.Contains(*next_)) ++next_;
-    }
+    void Skip(const Delimiters& separators = kWhiteSpace) { next_ = Find(separators, false); }
 
     /// Reads up to the next delimiter, which stays unread.
     std::string_view ReadWord(const Delimiters& delimiters = kWhiteSpace) {
         const char* const start = next_;
-        while (!AtEnd() && !delimiters.Contains(*next_)) ++next_;
+        next_ = Find(delimiters, true);
         return {start, next_};
     }
 
@@ -70,16 +68,28 @@ public:
         constexpr std::int64_t kLimit = INT32_MAX;
         const bool negative = ReadSign();
         std::int64_t value = 0;
-        while (AtDigit()) {
-            value = value * 10 + (*next_++ - '0');
+        // As in `Find`; face lines are mostly these digits.
+        const char* next = next_;
+        for (; next != end_ && IsDigit(*next); ++next) {
+            value = value * 10 + (*next - '0');
             if (value > kLimit) value = kLimit;
         }
+        next_ = next;
         return static_cast<int>(negative ? -value : value);
     }
 
-    bool AtDigit() const { return !AtEnd() && *next_ >= '0' && *next_ <= '9'; }
+    bool AtDigit() const { return !AtEnd() && IsDigit(*next_); }
 
 private:
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    /// The first place from here whose byte is or is not in `set`, as `member` says; else the
+    /// end. Loops walk a local position, which stays in a register.
+    const char* Find(const Delimiters& set, bool member) const {
+        const char* next = next_;
+        while (next != end_ && set.Contains(*next) != member) ++next;
+        return next;
+    }
     /// Steps over a sign and tells whether it was a minus.
     bool ReadSign() {
         if (Accept('-')) return true;

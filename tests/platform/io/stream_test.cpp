@@ -141,6 +141,15 @@ TEST(FileStreamTest, ReadsAFileOfNoReportedSizeWholeAndAGrowingOneAsItWasOpened)
     EXPECT_THAT(growing->ReadAll(), testing::ElementsAre('a', 'b', 'c'));
 }
 
+TEST(FileStreamTest, ReadsWhatIsLeftOfAFileThatShrankAfterItWasOpened) {
+    const test::TempFolder folder;
+    const std::string path = folder.Write("shrinking", std::string(50000, 'x'));
+    const auto shrinking = ReadStream(path);
+    folder.Write("shrinking", "abc");
+    EXPECT_THAT(shrinking->ReadAll(), testing::ElementsAre('a', 'b', 'c'));
+    EXPECT_TRUE(shrinking->Eof());
+}
+
 TEST(UrlTest, KeepsArchivesApartAndNoticesAChangedOne) {
     const test::TempFolder one, two;
     Pack(one, "a.zip", "name", "first");

@@ -109,17 +109,15 @@ std::shared_ptr<TSurface> BuildSurface(const ObjFile& file, const FaceGroup& gro
     bool all_normals = true;
     for (const formats::TFaceData& corner : section.vertices) {
         const formats::TObjVertex& v = file.vertices[corner.vi];
-        const int index = surface->AddVertex(v.x, v.y, -v.z, 0, 0, 0);
+        // Entry 0 of the coordinates is a placeholder, so a corner without gets (0, 0) as well.
+        const formats::TObjTexCoord& t = file.tex_coords[corner.ti];
+        const int index = surface->AddVertex(v.x, v.y, -v.z, t.u, corner.ti != 0 ? 1 - t.v : 0, 0);
         surface->VertexColor(index, v.r, v.g, v.b, 1);
         if (corner.ni != 0) {
             const formats::TObjNormal& n = file.normals[corner.ni];
             surface->VertexNormal(index, n.nx, n.ny, -n.nz);
         } else {
             all_normals = false;
-        }
-        if (corner.ti != 0) {
-            const formats::TObjTexCoord& t = file.tex_coords[corner.ti];
-            surface->VertexTexCoords(index, t.u, 1 - t.v, 0, 0);
         }
     }
     // Last corner first, so that the side that the file shows stays in front.
