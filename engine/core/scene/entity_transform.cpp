@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/math/angles.h"
 #include "engine/core/math/matrix.h"
@@ -36,6 +38,55 @@ Matrix AxisTurn(int from, int to, float angle) {
 Matrix EulerRotation(float pitch, float yaw, float roll) {
     return AxisTurn(0, 1, roll) * AxisTurn(1, 2, pitch) * AxisTurn(2, 0, yaw);
 }
+
+/// The turns of `TurnEntity` as one rotation, pitch first, then yaw, then roll, each about the
+/// entity's own axes or with `global` about the parent's. Each angle's turn is that of
+/// `MQ_Turn`; with one angle the matrix is exactly its matrix, with more the turns are joined as
+/// quaternions, which rounds within a float's precision of the matrix products.
+Matrix JoinedTurn(float pitch, float yaw, float roll, bool global) {
+    const struct {
+        float angle;
+        Vector axis;
+    } turns[] = {{pitch, {1, 0, 0}}, {yaw, {0, 1, 0}}, {roll, {0, 0, 1}}};
+    Quaternion joined;
+    bool first = true;
+    for (const auto& [angle, axis] : turns) {
+        if (!IsTurn(angle)) continue;
+        const Quaternion turn = Quaternion_FromAngleAxis(angle, axis);
+        // `FromQuaternion(a) * FromQuaternion(b)` turns as `b * a`.
+        joined = first    ? turn
+                 : global ? Quaternion_MultiplyQuat(turn, joined)
+                          : Quaternion_MultiplyQuat(joined, turn);
+        first = false;
+    }
+    return FromQuaternion(joined);
+}
+
+/// The last turn asked for, kept because a program mostly turns many entities by the same angles
+/// in one frame. The angles are compared bit for bit, so the turn is the one they would give.
+class TurnMemo {
+public:
+    const Matrix& Turn(float pitch, float yaw, float roll, bool global) {
+        const Key key{std::bit_cast<std::uint32_t>(pitch), std::bit_cast<std::uint32_t>(yaw),
+                      std::bit_cast<std::uint32_t>(roll), global};
+        if (!known_ || key != key_) {
+            turn_ = JoinedTurn(pitch, yaw, roll, global);
+            key_ = key;
+            known_ = true;
+        }
+        return turn_;
+    }
+
+private:
+    struct Key {
+        std::uint32_t pitch = 0, yaw = 0, roll = 0;
+        bool global = false;
+        constexpr bool operator==(const Key&) const = default;
+    };
+    bool known_ = false;
+    Key key_;
+    Matrix turn_;
+};
 
 }  // namespace
 
@@ -81,9 +132,11 @@ void Entity::RotateEntity(float pitch, float yaw, float roll, int global) {
 }
 
 void Entity::TurnEntity(float pitch, float yaw, float roll, int global) {
-    if (IsTurn(pitch)) MQ_Turn(pitch, 1, 0, 0, global);
-    if (IsTurn(yaw)) MQ_Turn(yaw, 0, 1, 0, global);
-    if (IsTurn(roll)) MQ_Turn(roll, 0, 0, 1, global);
+    if (IsTurn(pitch) || IsTurn(yaw) || IsTurn(roll)) {
+        thread_local TurnMemo memo;
+        const Matrix& turn = memo.Turn(pitch, yaw, roll, global != 0);
+        rotmat = global ? rotmat * turn : turn * rotmat;
+    }
     MQ_Update();
 }
 
