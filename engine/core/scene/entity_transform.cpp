@@ -1,6 +1,4 @@
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/core/math/angles.h"
 #include "engine/core/math/matrix.h"
@@ -62,32 +60,6 @@ Matrix JoinedTurn(float pitch, float yaw, float roll, bool global) {
     return FromQuaternion(joined);
 }
 
-/// The last turn asked for, kept because a program mostly turns many entities by the same angles
-/// in one frame. The angles are compared bit for bit, so the turn is the one they would give.
-class TurnMemo {
-public:
-    const Matrix& Turn(float pitch, float yaw, float roll, bool global) {
-        const Key key{std::bit_cast<std::uint32_t>(pitch), std::bit_cast<std::uint32_t>(yaw),
-                      std::bit_cast<std::uint32_t>(roll), global};
-        if (!known_ || key != key_) {
-            turn_ = JoinedTurn(pitch, yaw, roll, global);
-            key_ = key;
-            known_ = true;
-        }
-        return turn_;
-    }
-
-private:
-    struct Key {
-        std::uint32_t pitch = 0, yaw = 0, roll = 0;
-        bool global = false;
-        constexpr bool operator==(const Key&) const = default;
-    };
-    bool known_ = false;
-    Key key_;
-    Matrix turn_;
-};
-
 }  // namespace
 
 void Entity::SetLocalPosition(const Vector& position) {
@@ -133,8 +105,7 @@ void Entity::RotateEntity(float pitch, float yaw, float roll, int global) {
 
 void Entity::TurnEntity(float pitch, float yaw, float roll, int global) {
     if (IsTurn(pitch) || IsTurn(yaw) || IsTurn(roll)) {
-        thread_local TurnMemo memo;
-        const Matrix& turn = memo.Turn(pitch, yaw, roll, global != 0);
+        const Matrix turn = JoinedTurn(pitch, yaw, roll, global != 0);
         rotmat = global ? rotmat * turn : turn * rotmat;
     }
     MQ_Update();
