@@ -1,5 +1,6 @@
 #include "app/dialog/main_window.h"
 
+#include <optional>
 #include <string>
 
 #include "app/dialog/mode_list.h"
@@ -33,16 +34,24 @@ MainWindow::MainWindow() : Window(kProgramTitle, CentredOnDesktop(kDialogWidth, 
 MainWindow::~MainWindow() { CloseGraphics(); }
 
 void MainWindow::OpenDisplay(const DisplayMode& mode, bool full_screen, int hertz) {
+    if (const std::optional<std::string> failure = StartEngine(mode, full_screen, hertz)) {
+        throw DisplayError("Can't open the display at " + ModeKey(mode) + '\n' + *failure);
+    }
+}
+
+std::optional<std::string> MainWindow::StartEngine(const DisplayMode& mode, bool full_screen,
+                                                   int hertz) {
     try {
         if (!full_screen) FillWithCanvas(mode.width, mode.height);
-        if (!lumora::OpenGraphics3D(mode.width, mode.height, kDesktopDepth,
-                                    full_screen ? kFullScreenMode : kWindowedMode, hertz,
-                                    kEveryBuffer, canvas_.has_value())) {
-            throw DisplayError(lumora::Graphics3DError());
-        }
     } catch (const DisplayError& error) {
-        throw DisplayError("Can't open the display at " + ModeKey(mode) + '\n' + error.what());
+        return error.what();
     }
+    if (lumora::OpenGraphics3D(mode.width, mode.height, kDesktopDepth,
+                               full_screen ? kFullScreenMode : kWindowedMode, hertz, kEveryBuffer,
+                               canvas_.has_value())) {
+        return std::nullopt;
+    }
+    return lumora::Graphics3DError();
 }
 
 void MainWindow::FillWithCanvas(int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/display/desktop.h"
 #include "platform/gui/canvas.h"
@@ -22,6 +23,9 @@ public:
     void OpenDisplay(const lumora::platform::DisplayMode& mode, bool full_screen, int hertz);
 
 private:
+    /// Nothing when the engine runs on the display, else the reason it does not.
+    std::optional<std::string> StartEngine(const lumora::platform::DisplayMode& mode,
+                                           bool full_screen, int hertz);
     void FillWithCanvas(int width, int height);
 
     std::optional<lumora::platform::Canvas> canvas_;

@@ -42,9 +42,10 @@ public:
 
     int size() const { return static_cast<int>(Values().size()); }
 
-    /// The bare address, or null; good until the engine moves or frees the storage.
+    /// The bare address, or null; good until the engine moves or frees the storage (for a
+    /// surface's vertices, until the next vertex is added). There is no silent conversion, so that
+    /// keeping the address is a choice that shows.
     Value* get() const { return size() > 0 ? Values().data() : nullptr; }
-    operator Value*() const { return get(); }
 
 private:
     std::span<Value> Values() const { return static_cast<const Self&>(*this).span(); }

@@ -31,9 +31,9 @@ int Depth(int depth, int mode) {
     return depth != 0 ? depth : platform::DesktopMode().depth;
 }
 
-/// Gives the height to render at: the desktop may not have room for the window that was asked for.
-int OpenOwnGraphics(const platform::GraphicsSettings& settings, int mode) {
-    TGlobal3D::gfx_obj = platform::OpenGraphics(settings);
+/// The height to render at in graphics just opened for `settings`: the desktop may not have had
+/// room for the window that was asked for.
+int OwnGraphicsRenderHeight(const platform::GraphicsSettings& settings, int mode) {
     const bool fitted = mode == kWindowed || (mode == kAutomatic && settings.depth == 0);
     return fitted && platform::GraphicsHeight() > 0 ? platform::GraphicsHeight() : settings.height;
 }
@@ -45,8 +45,9 @@ float LeadingNumber(const std::string& text) {
     return number;
 }
 
-void StartWorld(int width, int height) {
-    if (!BeginContextEntry()) throw platform::DisplayError("No usable OpenGL context is current");
+/// False, having started nothing, when no usable OpenGL context is current.
+bool StartWorld(int width, int height) {
+    if (!BeginContextEntry()) return false;
     TGlobal3D::GraphicsInit();
     GraphicsInit3DEntry(width, height);
     THardwareInfo::GetInfo();
@@ -54,6 +55,15 @@ void StartWorld(int width, int height) {
     *TTexture::AnIsoSupport = THardwareInfo::AnIsoSupport;
     TGlobal3D::GL_Version = LeadingNumber(THardwareInfo::OGLVersion);
     TGlobal3D::ambient_shader = nullptr;
+    return true;
+}
+
+/// Keeps the reason for `Graphics3DError` and prints the error line. Gives 0, the result of a
+/// display that did not open.
+int CannotOpen(const std::string& reason) {
+    last_error = reason;
+    engine::PrintErrorLine("Error: Cannot open the 3D display: " + last_error);
+    return 0;
 }
 
 }  // namespace
@@ -69,14 +79,17 @@ int OpenGraphics3D(int width, int height, int depth, int mode, int rate, int fla
     *TGlobal3D::rate = rate;
     TGlobal3D::gfx_obj = nullptr;
     last_error.clear();
-    try {
-        StartWorld(width, on_canvas ? height : OpenOwnGraphics(settings, mode));
-        return 1;
-    } catch (const platform::DisplayError& error) {
-        last_error = error.what();
-        engine::PrintErrorLine("Error: Cannot open the 3D display: " + last_error);
-        return 0;
+    int render_height = height;
+    if (!on_canvas) {
+        try {
+            TGlobal3D::gfx_obj = platform::OpenGraphics(settings);
+        } catch (const platform::DisplayError& error) {
+            return CannotOpen(error.what());
+        }
+        render_height = OwnGraphicsRenderHeight(settings, mode);
     }
+    if (!StartWorld(width, render_height)) return CannotOpen("No usable OpenGL context is current");
+    return 1;
 }
 
 std::string Graphics3DError() { return last_error; }

@@ -37,6 +37,11 @@ class ParticleBatch;
 class ParticleEmitter;
 class VoxelSprite;
 
+// Terrains.
+class Geosphere;
+class OcTree;
+class Terrain;
+
 template <class T>
 class Ref;
 template <class T>

@@ -26,6 +26,21 @@ Mesh* Visit(Entity& entity, Camera& camera, bool hidden) {
     return hidden || entity.brush.alpha == 0 ? nullptr : entity.EnterCameraPass(camera);
 }
 
+/// Makes the builder the pass's for as long as the scope lives.
+class PassListScope {
+public:
+    PassListScope(RenderListBuilder*& pass_list, RenderListBuilder& builder)
+        : pass_list_(pass_list) {
+        pass_list_ = &builder;
+    }
+    ~PassListScope() { pass_list_ = nullptr; }
+    PassListScope(const PassListScope&) = delete;
+    PassListScope& operator=(const PassListScope&) = delete;
+
+private:
+    RenderListBuilder*& pass_list_;
+};
+
 }  // namespace
 
 void Camera::accFrustum(float left, float right, float bottom, float top, float near_distance,
@@ -99,12 +114,16 @@ void Camera::Render() {
     const DrawScope scope(DrawScope::Nesting::kFresh);
 
     RenderListBuilder builder(render_list);
-    // A terrain draws during the walk, and its shader's code may add entities.
-    Global3D::root_ent->ForEachVisibleDescendant(
-        [&](Entity& entity) {
-            if (Mesh* mesh = Visit(entity, *this, entity.hide == 1)) builder.Add(*mesh);
-        },
-        RegistryBase::Stamp());
+    {
+        // Entities that draw others (octrees) add them through `RenderListAdd` during the walk.
+        const PassListScope in_pass(pass_list_, builder);
+        // A terrain draws during the walk, and its shader's code may add entities.
+        Global3D::root_ent->ForEachVisibleDescendant(
+            [&](Entity& entity) {
+                if (Mesh* mesh = Visit(entity, *this, entity.hide == 1)) builder.Add(*mesh);
+            },
+            RegistryBase::Stamp());
+    }
     builder.Finish();
 
     for (Mesh* mesh : render_list) mesh->Render();

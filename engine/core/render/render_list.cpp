@@ -28,18 +28,6 @@ struct Rank {
     auto operator<=>(const Rank&) const = default;
 };
 
-struct Entry {
-    Rank rank;
-    int arrival;
-    Ref<Mesh> mesh;
-};
-
-/// The meshes that wait to be sorted in. It keeps its capacity from pass to pass.
-std::vector<Entry> waiting;
-
-/// The list being filled by a camera pass, which entities that draw others (octrees) add to.
-RenderListBuilder* building = nullptr;
-
 /// Sums `amount(const Surface&)` over the listed surfaces that have something to draw.
 template <class Amount>
 int SumRendered(Amount amount) {
@@ -54,10 +42,23 @@ int SumRendered(Amount amount) {
 
 }  // namespace
 
-RenderListBuilder::RenderListBuilder(Registry<Mesh>& list) : list_(list) {
+struct RenderListBuilder::Entry {
+    Rank rank;
+    int arrival;
+    Ref<Mesh> mesh;
+};
+
+std::vector<RenderListBuilder::Entry> RenderListBuilder::spare_room_;
+
+RenderListBuilder::RenderListBuilder(Registry<Mesh>& list)
+    : list_(list), waiting_(std::move(spare_room_)) {
     list_.Clear();
-    waiting.clear();
-    building = this;
+    waiting_.clear();
+}
+
+RenderListBuilder::~RenderListBuilder() {
+    waiting_.clear();
+    spare_room_ = std::move(waiting_);
 }
 
 void RenderListBuilder::Add(Mesh& mesh) {
@@ -65,35 +66,38 @@ void RenderListBuilder::Add(Mesh& mesh) {
     if (rank.opaque) {
         list_.Insert(0, mesh);  // The common case needs no sorting.
     } else {
-        waiting.push_back({rank, static_cast<int>(waiting.size()), &mesh});
+        waiting_.push_back({rank, static_cast<int>(waiting_.size()), &mesh});
     }
 }
 
 void RenderListBuilder::Finish() {
-    std::sort(waiting.begin(), waiting.end(), [](const Entry& a, const Entry& b) {
+    std::sort(waiting_.begin(), waiting_.end(), [](const Entry& a, const Entry& b) {
         if (a.rank != b.rank) return a.rank > b.rank;
         return a.rank.NewestFirst() ? a.arrival > b.arrival : a.arrival < b.arrival;
     });
     int before_opaque = 0;
-    for (const Entry& entry : waiting) {
+    for (const Entry& entry : waiting_) {
         if (!entry.mesh) continue;
         list_.Insert(entry.rank.order > 0 ? before_opaque++ : list_.size(), *entry.mesh);
     }
-    waiting.clear();
-    building = nullptr;
+    waiting_.clear();
 }
 
-void Camera::RenderListAdd(Mesh& mesh) {
-    if (building) return building->Add(mesh);
+void RenderListBuilder::InsertSorted(Registry<Mesh>& list, Mesh& mesh) {
     const Rank rank = Rank::Of(mesh);
     int index = 0;
     if (rank.NewestFirst()) {
-        while (index < render_list.size() && Rank::Of(*render_list.at(index)) > rank) ++index;
+        while (index < list.size() && Rank::Of(*list.at(index)) > rank) ++index;
     } else {
-        index = render_list.size();
-        while (index > 0 && Rank::Of(*render_list.at(index - 1)) < rank) --index;
+        index = list.size();
+        while (index > 0 && Rank::Of(*list.at(index - 1)) < rank) --index;
     }
-    render_list.Insert(index, mesh);
+    list.Insert(index, mesh);
+}
+
+void Camera::RenderListAdd(Mesh& mesh) {
+    if (pass_list_) return pass_list_->Add(mesh);
+    RenderListBuilder::InsertSorted(render_list, mesh);
 }
 
 int Camera::TrisRendered() {

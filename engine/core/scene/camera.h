@@ -11,6 +11,7 @@
 namespace lumora::engine {
 
 class Mesh;
+class RenderListBuilder;
 class Sprite;
 class Surface;
 
@@ -159,6 +160,10 @@ private:
     void ResetView();
     void ClearViewport() const;
     void ApplyFog() const;
+
+    /// The builder of the camera pass under way, which `RenderListAdd` adds to; null between
+    /// passes.
+    static inline RenderListBuilder* pass_list_ = nullptr;
 
     bool has_view_ = false;
 };

@@ -55,11 +55,9 @@ Light* Light::Enlist() {
 }
 
 Light::~Light() {
-    // The lights left switch theirs on again at their next update.
-    if (gl::HasContext()) {
-        for (int i = 0; i < std::min(no_lights, kGlLights); ++i) glDisable(gl_light[i]);
-    }
-    --no_lights;
+    // The lights left switch theirs on again at their next update. Only GL lights below the count
+    // of lights are ever on, and this light may have left the list already, so all go off.
+    if (gl::HasContext()) SwitchAll(false);
     Global3D::fx1 = Global3D::kUnknownState;
 }
 

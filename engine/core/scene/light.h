@@ -26,8 +26,8 @@ class Light : public Entity, public LightSettings {
 public:
     static constexpr int kGlLights = 8;
 
+    /// Every light, in the order of their GL lights; its length is the one count of lights.
     static inline Registry<Light> light_list;
-    static inline int no_lights = 0;
     /// The index into `gl_light` that the next `Update` uses.
     static inline int light_no = 0;
     /// Can lower the limit, but not raise it above `kGlLights`.
@@ -36,7 +36,7 @@ public:
 
     /// A negated `LightType` gives a light that casts no shadows. Null at the limit.
     static Light* CreateLight(int type = 1, Entity* parent = nullptr);
-    Light() { ++no_lights; }
+    Light() = default;
     Light(const Light&) = delete;
     ~Light() override;
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <type_traits>
 
 #include "engine/commands/entries/data/math_data.h"
 #include "engine/commands/entries/data/surface_data.h"
@@ -15,6 +16,10 @@ namespace lumora::test {
 namespace {
 
 using Members = WorldTest;
+
+// A kept address dangles once the engine moves the storage, so taking one must be spelled out.
+static_assert(!std::is_convertible_v<decltype(TSurface::vert_coords), float*>);
+static_assert(std::is_same_v<decltype(std::declval<TSurface>().vert_coords.get()), float*>);
 
 TEST_F(Members, PointIntoTheEngine) {
     const auto camera = CreateCamera();

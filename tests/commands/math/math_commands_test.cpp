@@ -89,7 +89,7 @@ TEST_F(MatrixCommands, BothKindsOfMatrixComposeAsGlDoes) {
     glRotatef(50, 0, 1, 0);
     glRotatef(60, 1, 0, 0);
     glScalef(2, 3, 4);
-    glMultMatrixf(rigid->grid);
+    glMultMatrixf(rigid->grid.get());
     Floats expected(16);
     glGetFloatv(GL_MODELVIEW_MATRIX, expected.data());
     EXPECT_THAT(Numbers(pointer), AreNear(expected));

@@ -69,7 +69,7 @@ TEST_P(SurfaceFields, WritesChangeThePictureAlsoAfterTheArraysHaveMoved) {
     EXPECT_EQ(RenderFrame().Count(IsColor(255, 255, 255)), 32 * 32);
     EXPECT_EQ(surface->vbo_id[0] != 0, GetParam() != 0);
 
-    const float* const old_place = surface->vert_coords;
+    const float* const old_place = surface->vert_coords.get();
     for (int i = 0; i < 1000; ++i) AddVertex(surface, 0, 0, 0);
     ASSERT_NE(surface->vert_coords.get(), old_place);
     RenderWorld();

@@ -17,13 +17,20 @@ std::uint8_t& LightTypeByte(Light& light) {
     return reinterpret_cast<std::uint8_t&>(light.light_type);
 }
 
+/// The count of lights is the length of their list; this gives it a place to be read from.
+int* LightCount() {
+    static int count = 0;
+    count = Light::light_list.size();
+    return &count;
+}
+
 }  // namespace
 
 template <>
 MemberTable<Light> DescribeMembers() {
     return {
         {1, "light_no", &Light::light_no},
-        {2, "no_lights", &Light::no_lights},
+        {2, "no_lights", LightCount},
         {3, "max_lights", &Light::max_lights},
         {4, "gl_light", &Light::gl_light},
         {5, "light_list", &Light::light_list},

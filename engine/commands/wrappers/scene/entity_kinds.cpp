@@ -19,10 +19,13 @@
 #include "engine/core/scene/pivot.h"
 #include "engine/geometry/mesh/mesh.h"
 #include "engine/geometry/mesh/sprite.h"
+#include "engine/special/geosphere.h"
 #include "engine/special/isosurface/blob.h"
 #include "engine/special/isosurface/fluid.h"
+#include "engine/special/octree.h"
 #include "engine/special/particles/particle_batch.h"
 #include "engine/special/particles/particle_emitter.h"
+#include "engine/special/terrain.h"
 #include "engine/special/voxel/voxel_sprite.h"
 
 namespace lumora {

@@ -41,6 +41,7 @@ public:
     // ---- Fields ----
 
     static constexpr StaticMember<StaticIntEntry, class_id::kLight, 1> light_no{};
+    /// The length of `light_list`; a value written there is gone at the next read.
     static constexpr StaticMember<StaticIntEntry, class_id::kLight, 2> no_lights{};
     static constexpr StaticMember<StaticIntEntry, class_id::kLight, 3> max_lights{};
     static constexpr StaticMember<StaticIntEntry, class_id::kLight, 4> gl_light{};

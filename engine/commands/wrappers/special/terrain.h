@@ -8,9 +8,6 @@
 #include "engine/commands/wrappers/mesh/mesh.h"
 #include "engine/commands/wrappers/scene/camera.h"
 #include "engine/commands/wrappers/shader/shader.h"
-#include "engine/special/geosphere.h"
-#include "engine/special/octree.h"
-#include "engine/special/terrain.h"
 
 namespace lumora {
 

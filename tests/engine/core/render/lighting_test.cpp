@@ -125,7 +125,7 @@ TEST_F(LightingTest, ThereAreNeverMoreThanEightLights) {
     Light* parent = Light::CreateLight(-3);
     parent->LightRange(50);
     Pivot::CreatePivot(Light::CreateLight(1, parent));
-    while (Light::no_lights < 7) Light::CreateLight();
+    while (Light::light_list.size() < 7) Light::CreateLight();
 
     const auto* copy = static_cast<Light*>(parent->CopyEntity());
     ASSERT_NE(copy, nullptr);
@@ -138,8 +138,9 @@ TEST_F(LightingTest, ThereAreNeverMoreThanEightLights) {
     RenderWorld();
 
     parent->FreeEntity();
-    EXPECT_EQ(Light::no_lights, 6);
     EXPECT_EQ(Light::light_list.size(), 6);
+    // Until the next update gives the lights left their GL lights afresh.
+    for (const int light : Light::gl_light) EXPECT_FALSE(glIsEnabled(light)) << light;
 }
 
 TEST_F(LightingTest, FogIsLinearInDistanceAndBelongsToItsCamera) {

@@ -132,7 +132,6 @@ TEST_P(RandomWorldTest, StaysConsistent) {
         ASSERT_EQ(glGetError(), GLenum{GL_NO_ERROR}) << "step " << step;
         ASSERT_EQ(Global3D::root_ent->CountAllChildren(), Entity::entity_list.size());
         ASSERT_EQ(Entity::store.size(), Entity::entity_list.size());
-        ASSERT_EQ(Light::no_lights, Light::light_list.size());
     }
     EXPECT_GT(triangles, 0);
 }

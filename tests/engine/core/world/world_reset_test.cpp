@@ -52,7 +52,6 @@ protected:
                 {"animated", Entity::animate_list.size()},
                 {"cameras", Camera::cam_list.size()},
                 {"lights", Light::light_list.size()},
-                {"light count", Light::no_lights},
                 {"collision pairs", static_cast<int>(Global3D::collision_pair_list.size())},
                 {"of the type", Entity::collision_type_list[kType].size()},
                 {"pickable", Entity::pick_list.size()},
@@ -90,7 +89,7 @@ TEST_P(WorldResetSelection, FreesOnlyTheKindsItIsAskedFor) {
 }
 
 const std::vector<std::string> kEntityLists = {
-    "entities",        "root children", "animated", "cameras",     "lights",      "light count",
+    "entities",        "root children", "animated", "cameras",     "lights",
     "collision pairs", "of the type",   "pickable", "constraints", "rigid bodies"};
 
 INSTANTIATE_TEST_SUITE_P(Flags, WorldResetSelection,
