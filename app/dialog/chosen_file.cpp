@@ -1,8 +1,8 @@
 #include "app/dialog/chosen_file.h"
 
-#include <cctype>
 #include <cstddef>
 
+#include "platform/io/letter_case.h"
 #include "platform/io/path.h"
 
 namespace kelvane {
@@ -11,13 +11,7 @@ using namespace lumora::platform;
 
 std::string ChosenFile::Stem() const { return StripExt(path); }
 
-std::string ChosenFile::Extension() const {
-    std::string extension = ExtractExt(path);
-    for (char& letter : extension) {
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    }
-    return extension;
-}
+std::string ChosenFile::Extension() const { return LowerCaseAscii(ExtractExt(path)); }
 
 std::string ChosenFile::ShortName() const {
     std::string name = Stem();

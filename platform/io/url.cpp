@@ -1,7 +1,6 @@
 #include "platform/io/url.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -9,6 +8,7 @@
 
 #include "platform/io/archive.h"
 #include "platform/io/file_stream.h"
+#include "platform/io/letter_case.h"
 #include "platform/io/memory_stream.h"
 
 namespace lumora::platform {
@@ -16,11 +16,6 @@ namespace {
 
 constexpr std::string_view kArchivePrefix = "zip::";
 constexpr std::string_view kEmbeddedPrefix = "incbin::";
-
-bool SameButCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 std::filesystem::path PathFromUtf8(std::string_view name) {
     return std::u8string(name.begin(), name.end());
@@ -76,7 +71,7 @@ std::optional<std::string> FindInFolderIgnoringCase(const std::string& folder_ur
             ? ListArchivedFolder(folder_url.substr(kArchivePrefix.size()))
             : ListFolder(folder_url);
     for (const std::string& candidate : names) {
-        if (SameButCase(candidate, name)) return in_folder(candidate);
+        if (SameIgnoringCase(candidate, name)) return in_folder(candidate);
     }
     return std::nullopt;
 }

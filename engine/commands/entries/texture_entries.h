@@ -59,9 +59,9 @@ inline engine::Texture* TextureReuseEntry(const std::string& path, int flags,
 }
 
 inline bool TextureTakeImageEntry(engine::Texture* texture, const std::string& path, int flags,
-                                  const engine::TextureImage& image,
-                                  const engine::TextureCut& cut) {
-    return texture && texture->TakeImage(path, flags, image, cut);
+                                  const engine::TextureImage& image, const engine::TextureCut& cut,
+                                  const engine::TextureRoad& road) {
+    return texture && texture->TakeImage(path, flags, image, cut, road);
 }
 
 inline void TextureCopySettingsEntry(engine::Texture* texture, engine::Texture* source) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/io/letter_case.h"
+
 namespace lumora::engine::StringHelper {
 namespace {
 
 constexpr std::size_t kNotFound = std::string_view::npos;
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -46,8 +46,7 @@ int Instr(std::string_view text, std::string_view find, int start) {
 
 bool HasEnding(std::string_view text, std::string_view ending) {
     return text.size() >= ending.size() &&
-           std::equal(ending.rbegin(), ending.rend(), text.rbegin(),
-                      [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
+           platform::SameIgnoringCase(text.substr(text.size() - ending.size()), ending);
 }
 
 std::string Trim(std::string_view text) {

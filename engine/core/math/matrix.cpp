@@ -45,8 +45,8 @@ constexpr int kAugmentedWidth = 2 * Matrix::kSize;
 using AugmentedRow = std::array<double, kAugmentedWidth>;
 using AugmentedMatrix = std::array<AugmentedRow, Matrix::kSize>;
 
-/// Turns `column` into that of the identity; false when it has no pivot.
-bool EliminateColumn(AugmentedMatrix& rows, int column) {
+/// Turns `column` into that of the identity; false when it has no pivot of at least `smallest`.
+bool EliminateColumn(AugmentedMatrix& rows, int column, double smallest) {
     AugmentedRow& pivot_row = rows[column];
     for (int row = column + 1; row < Matrix::kSize; ++row) {
         if (std::abs(rows[row][column]) > std::abs(pivot_row[column])) {
@@ -54,7 +54,7 @@ bool EliminateColumn(AugmentedMatrix& rows, int column) {
         }
     }
     const double pivot = pivot_row[column];
-    if (pivot == 0) return false;
+    if (pivot == 0 || std::abs(pivot) < smallest) return false;
     for (double& element : pivot_row) element /= pivot;
     for (AugmentedRow& row : rows) {
         if (&row == &pivot_row) continue;
@@ -137,14 +137,14 @@ std::optional<Matrix> Matrix::Inverse3x3() const {
     return FromAxes(x, y, z).Transposed();
 }
 
-std::optional<Matrix> Matrix::Inverse() const {
+std::optional<Matrix> Matrix::Inverse(double smallest_pivot) const {
     AugmentedMatrix rows{};
     for (int row = 0; row < kSize; ++row) {
         for (int column = 0; column < kSize; ++column) rows[row][column] = (*this)(row, column);
         rows[row][kSize + row] = 1;
     }
     for (int column = 0; column < kSize; ++column) {
-        if (!EliminateColumn(rows, column)) return std::nullopt;
+        if (!EliminateColumn(rows, column, smallest_pivot)) return std::nullopt;
     }
     Matrix inverse;
     for (int row = 0; row < kSize; ++row) {

@@ -109,8 +109,9 @@ struct Matrix {
     Matrix RigidInverse() const;
     /// The true inverse of the upper-left 3x3 block, without translation, if there is one.
     std::optional<Matrix> Inverse3x3() const;
-    /// The inverse of all 16 elements, if there is one.
-    std::optional<Matrix> Inverse() const;
+    /// The inverse of all 16 elements, if there is one. A `smallest_pivot` above 0 also gives none
+    /// when the elimination meets a pivot smaller than that in size.
+    std::optional<Matrix> Inverse(double smallest_pivot = 0) const;
 };
 
 }  // namespace lumora::engine

@@ -13,11 +13,14 @@ namespace lumora::engine {
 std::optional<RgbaImage> RgbaImage::Decode(std::span<const std::uint8_t> file) {
     if (!std::in_range<int>(file.size())) return std::nullopt;
     RgbaImage image;
+    int channels = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &image.width,
-                              &image.height, nullptr, kRgbaBytes),
+                              &image.height, &channels, kRgbaBytes),
         stbi_image_free);
     if (!decoded || image.width < 1 || image.height < 1) return std::nullopt;
+    constexpr int kGreyAndAlpha = 2;
+    image.has_own_alpha = channels == kGreyAndAlpha || channels == kRgbaBytes;
     image.pixels.assign(decoded.get(), decoded.get() + RgbaSize(image.width, image.height));
     return image;
 }

@@ -25,6 +25,7 @@ struct RgbaImage {
     std::vector<std::uint8_t> pixels;
     int width = 0;
     int height = 0;
+    bool has_own_alpha = false;  ///< Whether the file holds an alpha channel.
 };
 
 /// Copies a rectangle of `source` to `destination`, row after row, upside down with `flip`.

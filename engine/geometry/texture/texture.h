@@ -21,6 +21,7 @@ namespace lumora::engine {
 
 class Camera;
 class TextureImage;
+struct TextureRoad;
 
 /// An entry of `Texture::filter_list`.
 struct TextureFilterRule {
@@ -83,10 +84,11 @@ public:
     /// Decodes the file into `record` (null: a new one), whatever is listed already.
     static Texture* LoadAnew(const std::string& path, int flags, const TextureCut& cut,
                              Texture* record);
-    /// Makes `image` the content of this texture and lists it. False, with the texture unchanged,
-    /// when the image cannot be cut that way. A file that holds a cube map is never cut.
+    /// Makes `image` the content of this texture and lists it, as `road` has it. False, with the
+    /// texture unchanged, when the image cannot be cut that way. A file that holds a cube map is
+    /// never cut.
     bool TakeImage(const std::string& path, int load_flags, const TextureImage& image,
-                   const TextureCut& cut);
+                   const TextureCut& cut, const TextureRoad& road);
     /// Takes over the file names, the blend, the coordinate set and the transform.
     void CopySettings(const Texture& source);
 

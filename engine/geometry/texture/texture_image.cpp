@@ -13,21 +13,30 @@
 
 namespace lumora::engine {
 
-TextureImage::TextureImage(std::uint8_t* rgba, int width, int height, OwnAlpha own_alpha)
+TextureImage::TextureImage(std::uint8_t* rgba, int width, int height, bool has_own_alpha)
     : pixels_(rgba, RgbaSize(width, height)),
       width_(width),
       height_(height),
-      own_alpha_(own_alpha) {}
+      has_own_alpha_(has_own_alpha) {}
 
-TextureImage::TextureImage(DDS& dds, OwnAlpha own_alpha)
-    : dds_(&dds), width_(dds.width), height_(dds.height), own_alpha_(own_alpha) {
+TextureImage::TextureImage(DDS& dds, bool has_own_alpha)
+    : dds_(&dds), width_(dds.width), height_(dds.height), has_own_alpha_(has_own_alpha) {
     if (!dds.IsCompressed() && dds.components == kRgbaBytes) pixels_ = dds.bytes();
 }
 
 ImageView TextureImage::view() const { return {pixels_, width_, height_, {GL_RGBA, kRgbaBytes}}; }
 
-void TextureImage::ApplyTransparency(int flags) const {
-    if (Has(flags, TextureFlag::kAlpha) && own_alpha_ == OwnAlpha::kReplace) ApplyAlpha(pixels_);
+int TextureImage::face_width() const {
+    return IsCubeMap() && !dds_->mipmaps.empty() ? dds_->mipmaps.front().width : width_;
+}
+
+int TextureImage::face_height() const {
+    return IsCubeMap() && !dds_->mipmaps.empty() ? dds_->mipmaps.front().height : height_;
+}
+
+void TextureImage::ApplyTransparency(int flags, bool spare_own_alpha) const {
+    const bool spared = spare_own_alpha && has_own_alpha_;
+    if (Has(flags, TextureFlag::kAlpha) && !spared) ApplyAlpha(pixels_);
     if (Has(flags, TextureFlag::kMasked)) ApplyMask(pixels_, 0, 0, 0);
 }
 

@@ -12,22 +12,24 @@ namespace lumora::engine {
 /// decoder's pixels, and changes them when it makes them transparent.
 class TextureImage {
 public:
-    /// Whether `TextureFlag::kAlpha` overwrites the alpha that the pixels came with.
-    enum class OwnAlpha { kReplace, kKeep };
-
-    TextureImage(std::uint8_t* rgba, int width, int height, OwnAlpha own_alpha);
-    TextureImage(DDS& dds, OwnAlpha own_alpha);
+    /// `has_own_alpha` tells whether the file gave the pixels an alpha of their own.
+    TextureImage(std::uint8_t* rgba, int width, int height, bool has_own_alpha);
+    TextureImage(DDS& dds, bool has_own_alpha);
 
     /// Both 0 for a cube map.
     int width() const { return width_; }
     int height() const { return height_; }
+    /// Of one face when the file holds a cube map; else of the image.
+    int face_width() const;
+    int face_height() const;
     /// The GL format of a DDS image; else 0.
     int format() const { return dds_ ? dds_->format : 0; }
     /// Whether the file itself holds six faces.
     bool IsCubeMap() const { return dds_ && dds_->IsCubeMap(); }
 
-    /// Acts on the alpha and mask flags. Compressed and three-byte pixels stay as they are.
-    void ApplyTransparency(int flags) const;
+    /// Acts on the alpha and mask flags; with `spare_own_alpha`, the alpha flag leaves an alpha of
+    /// the file's own as it is. Compressed and three-byte pixels stay as they are.
+    void ApplyTransparency(int flags, bool spare_own_alpha) const;
 
     // Each of these fills the texture that is bound; `flags` are that texture's.
 
@@ -42,7 +44,7 @@ private:
     std::span<std::uint8_t> pixels_;  ///< Empty unless they are plain and have four bytes each.
     int width_;
     int height_;
-    OwnAlpha own_alpha_;
+    bool has_own_alpha_;
 };
 
 }  // namespace lumora::engine

@@ -11,6 +11,7 @@
 #include "engine/geometry/texture/rgba_image.h"
 #include "engine/geometry/texture/texture.h"
 #include "engine/geometry/texture/texture_image.h"
+#include "engine/geometry/texture/texture_road.h"
 
 namespace lumora::engine {
 namespace {
@@ -18,15 +19,17 @@ namespace {
 using Kind = TextureCut::Kind;
 
 bool DecodeInto(Texture& texture, const std::string& path, int flags, const TextureCut& cut) {
-    constexpr auto kOwnAlpha = TextureImage::OwnAlpha::kReplace;
+    constexpr const TextureRoad& kRoad = kEngineTextureRoad;
     if (cut.kind != Kind::kSlices && StringHelper::HasEnding(path, ".dds")) {
         const std::unique_ptr<DDS> dds = DDS::Load(path);
-        return dds && texture.TakeImage(path, flags, {*dds, kOwnAlpha}, cut);
+        return dds &&
+               texture.TakeImage(path, flags, {*dds, dds->components == kRgbaBytes}, cut, kRoad);
     }
     std::optional<RgbaImage> image = RgbaImage::Load(path);
-    return image &&
-           texture.TakeImage(path, flags,
-                             {image->pixels.data(), image->width, image->height, kOwnAlpha}, cut);
+    return image && texture.TakeImage(
+                        path, flags,
+                        {image->pixels.data(), image->width, image->height, image->has_own_alpha},
+                        cut, kRoad);
 }
 
 Texture* LoadOrReuse(const std::string& path, int flags, const TextureCut& cut, Texture* record) {
@@ -38,8 +41,7 @@ TextureCut CutOfImage(int flags, int width, int height, int first, int count) {
     if (Has(flags, TextureFlag::kCubeMap)) {
         return TextureCut::CubeFaces(width, height, CubeLayout::OfWorld());
     }
-    const bool whole = count <= 1 || (width == 0 && height == 0);
-    return whole ? TextureCut{} : TextureCut::Frames(width, height, first, count);
+    return kEngineTextureRoad.FramesOf(width, height, first, count);
 }
 
 }  // namespace
@@ -105,7 +107,7 @@ Texture* Texture::LoadAnew(const std::string& path, int flags, const TextureCut&
 }
 
 bool Texture::TakeImage(const std::string& path, int load_flags, const TextureImage& image,
-                        const TextureCut& cut) {
+                        const TextureCut& cut, const TextureRoad& road) {
     // The faces of a cube map are no slices of a volume.
     if (image.IsCubeMap() && cut.kind == Kind::kSlices) return false;
     const TextureCut applied = image.IsCubeMap() ? TextureCut{} : cut;
@@ -119,6 +121,15 @@ bool Texture::TakeImage(const std::string& path, int load_flags, const TextureIm
     format = image.format();
     width = has_layers ? cut.width : image.width();
     height = has_layers ? cut.height : image.height();
+    if (road.cube_size == TextureRoad::CubeSize::kOfFace) {
+        if (image.IsCubeMap()) {
+            width = image.face_width();
+            height = image.face_height();
+        } else if (applied.kind == Kind::kCubeFaces) {
+            width = cut.width;
+            height = cut.height;
+        }
+    }
     no_frames = has_layers ? cut.count : 1;
     cut_ = cut;
     load_context_ = gl::ContextId();
@@ -129,7 +140,7 @@ bool Texture::TakeImage(const std::string& path, int load_flags, const TextureIm
     ProvideNames(std::max<std::size_t>(frames.size(), 1));
     for (std::size_t frame = 0; frame < frames.size(); ++frame) frames[frame] = names_[frame].get();
 
-    if (!IsVolume()) image.ApplyTransparency(load_flags);
+    if (!IsVolume()) image.ApplyTransparency(load_flags, road.spares_own_alpha);
     if (gl::HasContext()) Upload(image, applied, *cells);
 
     tex_list.AppendOnce(*this);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <limits>
 #include <string>
+
+#include "platform/io/letter_case.h"
 
 namespace lumora::formats {
 namespace {
@@ -31,9 +32,7 @@ struct Header {
 };
 
 void ReadMagic(ByteReader& reader) {
-    std::string magic = reader.ReadFixedString(kTagSize);
-    for (char& c : magic) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    Require(magic == "DDS ", "not a DDS file");
+    Require(platform::SameIgnoringCase(reader.ReadFixedString(kTagSize), "DDS "), "not a DDS file");
 }
 
 Header ReadHeader(ByteReader& reader) {

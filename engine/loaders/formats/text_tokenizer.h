@@ -106,14 +106,4 @@ private:
 /// The text without the blanks and control characters at its ends.
 std::string_view Trimmed(std::string_view text);
 
-/// Whether `word` is `lower_case_keyword` in any mix of cases.
-constexpr bool IsKeyword(std::string_view word, std::string_view lower_case_keyword) {
-    if (word.size() != lower_case_keyword.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const bool upper = word[i] >= 'A' && word[i] <= 'Z';
-        if ((upper ? word[i] - 'A' + 'a' : word[i]) != lower_case_keyword[i]) return false;
-    }
-    return true;
-}
-
 }  // namespace lumora::formats

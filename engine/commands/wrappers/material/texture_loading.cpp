@@ -1,5 +1,5 @@
-// The command layer's loader finds and decodes a file in its own way. Reuse, transparency, cutting
-// and the upload are the engine's.
+// The command layer's loader finds and decodes a file in its own way, and goes on by the engine's
+// road from reuse to upload; `engine::kPixmapTextureRoad` names where the two part.
 
 #include <algorithm>
 #include <utility>
@@ -8,6 +8,7 @@
 #include "engine/commands/wrappers/material/texture.h"
 #include "engine/commands/wrappers/world/global3d.h"
 #include "engine/geometry/texture/texture_image.h"
+#include "engine/geometry/texture/texture_road.h"
 #include "engine/loaders/wrapped/images/image_file.h"
 #include "platform/io/debug_log.h"
 #include "platform/io/path.h"
@@ -29,13 +30,15 @@ engine::CubeLayout CurrentCubeLayout() {
     return layout;
 }
 
+constexpr const engine::TextureRoad& kRoad = engine::kPixmapTextureRoad;
+
 /// Converts the file's pixmap to RGBA if that is what will be uploaded.
 TextureImage PrepareImage(ImageFile& file) {
-    const auto own_alpha = HasAlpha(file.pixmap->format()) ? TextureImage::OwnAlpha::kKeep
-                                                           : TextureImage::OwnAlpha::kReplace;
-    if (file.dds) return {*file.dds->instance, own_alpha};
+    const bool has_own_alpha = HasAlpha(file.pixmap->format());
+    if (file.dds) return {*file.dds->instance, has_own_alpha};
     file.pixmap = file.pixmap->Convert(platform::PixelFormat::kRgba8888);
-    return {file.pixmap->pixels().data(), file.pixmap->width(), file.pixmap->height(), own_alpha};
+    return {file.pixmap->pixels().data(), file.pixmap->width(), file.pixmap->height(),
+            has_own_alpha};
 }
 
 }  // namespace
@@ -81,10 +84,8 @@ std::shared_ptr<TTexture> TTexture::LoadTextureStream(const std::string& url, in
                                                       int frame_width, int frame_height,
                                                       int first_frame, int frame_count,
                                                       Handle<TTexture> into) {
-    const bool is_strip = frame_count > 1 || (frame_width > 0 && frame_height > 0);
-    const TextureCut strip = TextureCut::Frames(frame_width, frame_height, first_frame, frame_count,
-                                                TextureCut::Overrun::kLastCell);
-    return LoadCut(url, flags, is_strip ? strip : TextureCut{}, into);
+    return LoadCut(url, flags, kRoad.FramesOf(frame_width, frame_height, first_frame, frame_count),
+                   into);
 }
 
 std::shared_ptr<TTexture> TTexture::LoadCubeMapTextureStream(const std::string& url, int flags,
@@ -121,18 +122,9 @@ bool TTexture::Decode(const std::string& path, int load_flags, const TextureCut&
         return false;
     }
     const TextureImage image = PrepareImage(decoded);
-    if (!TextureTakeImageEntry(instance, path, load_flags, image, cut)) {
+    if (!TextureTakeImageEntry(instance, path, load_flags, image, cut, kRoad)) {
         platform::DebugLog(" Texture cells do not fit the image: " + path);
         return false;
-    }
-
-    // With this loader the size of a cube map is that of one face.
-    if (image.IsCubeMap()) {
-        *width = decoded.pixmap->width();
-        *height = decoded.pixmap->height();
-    } else if (cut.kind == TextureCut::Kind::kCubeFaces) {
-        *width = cut.width;
-        *height = cut.height;
     }
     file_abs = FileAbs(path);
     pixmap = decoded.pixmap;

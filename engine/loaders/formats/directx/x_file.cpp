@@ -9,6 +9,7 @@
 #include "engine/loaders/formats/directx/x_templates.h"
 #include "engine/loaders/formats/directx/x_transform.h"
 #include "engine/loaders/formats/text_tokenizer.h"
+#include "platform/io/letter_case.h"
 
 namespace lumora::formats {
 namespace {
@@ -55,7 +56,8 @@ private:
     }
 
     void CollectMeshes(const XTemplate& parent, XTransform transform) {
-        const bool is_world = parent.Is("frame") && IsKeyword(parent.name, "world");
+        const bool is_world =
+            parent.Is("frame") && platform::SameIgnoringCase(parent.name, "world");
         if (parent.Is("frame") && !is_world) {
             if (const XTemplate* matrix = XFindTemplate(parent, "frametransformmatrix")) {
                 transform = XTransform(matrix->numbers).Then(transform);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/io/letter_case.h"
+
 namespace lumora::formats {
 namespace {
 
@@ -26,8 +28,8 @@ void SkipToToken(TextTokenizer& text) {
 /// Whether a word stands for a number. Exporters print those that are not finite as words.
 bool IsNumber(std::string_view word) {
     constexpr std::string_view kNumberStarts = "0123456789+-.";
-    return kNumberStarts.find(word.front()) != std::string_view::npos || IsKeyword(word, "nan") ||
-           IsKeyword(word, "inf");
+    return kNumberStarts.find(word.front()) != std::string_view::npos ||
+           platform::SameIgnoringCase(word, "nan") || platform::SameIgnoringCase(word, "inf");
 }
 
 /// Files a word under `block` when it is data, or under `next` when it heads a nested block.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/loaders/formats/text_tokenizer.h"
+#include "platform/io/letter_case.h"
 
 namespace lumora::formats {
 
@@ -16,7 +17,9 @@ struct XTemplate {
     std::string_view text;        ///< The block's first quoted string.
     std::vector<XTemplate> children;
 
-    bool Is(std::string_view lower_case_type) const { return IsKeyword(type, lower_case_type); }
+    bool Is(std::string_view lower_case_type) const {
+        return platform::SameIgnoringCase(type, lower_case_type);
+    }
     bool IsReference() const { return type.empty(); }
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/loaders/formats/model_data.h"
 #include "engine/loaders/formats/text_tokenizer.h"
+#include "platform/io/letter_case.h"
 
 namespace lumora::formats {
 
@@ -15,7 +16,7 @@ public:
     explicit ObjLine(std::string_view line) : text_(line), keyword_(text_.ReadWord()) {}
 
     bool Is(std::string_view lower_case_keyword) const {
-        return IsKeyword(keyword_, lower_case_keyword);
+        return platform::SameIgnoringCase(keyword_, lower_case_keyword);
     }
 
     /// All that follows the keyword, inner blanks included.

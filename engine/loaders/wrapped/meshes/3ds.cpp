@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "engine/commands/wrappers/mesh/mesh.h"
 #include "engine/commands/wrappers/mesh/surface.h"
 #include "engine/commands/wrappers/world/global3d.h"
+#include "engine/core/math/matrix.h"
 #include "engine/loaders/formats/3ds/3ds_file.h"
 #include "engine/loaders/formats/surface_section.h"
 #include "engine/loaders/wrapped/meshes/3ds_log.h"
@@ -39,48 +39,12 @@ void Log(const std::string& line) {
     if (TGlobal3D::Log_3DS) platform::DebugLog(line);
 }
 
-/// A 4 by 4 matrix, element 4 * column + row.
-using Matrix16 = std::array<float, 16>;
+engine::Vector ToVector(const Float3& v) { return {v[0], v[1], v[2]}; }
 
 /// The object's matrix: its three axes, then its origin.
-Matrix16 ObjectMatrix(const std::array<Float3, 4>& rows) {
-    Matrix16 m{};
-    for (int column = 0; column < 4; ++column) {
-        for (int row = 0; row < 3; ++row) m[4 * column + row] = rows[column][row];
-    }
-    m[15] = 1;
-    return m;
-}
-
-/// The true inverse, by elimination with the largest pivot; none for a singular matrix.
-std::optional<Matrix16> Inverse(const Matrix16& m) {
-    double a[4][8] = {};
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) a[row][column] = m[4 * column + row];
-        a[row][4 + row] = 1;
-    }
-    for (int pivot = 0; pivot < 4; ++pivot) {
-        int best = pivot;
-        for (int row = pivot + 1; row < 4; ++row) {
-            if (std::abs(a[row][pivot]) > std::abs(a[best][pivot])) best = row;
-        }
-        constexpr double kSingular = 1e-12;
-        if (std::abs(a[best][pivot]) < kSingular) return std::nullopt;
-        std::swap(a[pivot], a[best]);
-        const double scale = 1 / a[pivot][pivot];
-        for (double& value : a[pivot]) value *= scale;
-        for (int row = 0; row < 4; ++row) {
-            if (row == pivot) continue;
-            const double factor = a[row][pivot];
-            for (int column = 0; column < 8; ++column) a[row][column] -= factor * a[pivot][column];
-        }
-    }
-    Matrix16 inverse{};
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column)
-            inverse[4 * column + row] = static_cast<float>(a[row][4 + column]);
-    }
-    return inverse;
+engine::Matrix ObjectMatrix(const std::array<Float3, 4>& rows) {
+    return engine::Matrix::FromAxes(ToVector(rows[0]), ToVector(rows[1]), ToVector(rows[2]),
+                                    ToVector(rows[3]));
 }
 
 /// How the vertices of an object are placed: as read, or moved by the inverse of its matrix when
@@ -88,23 +52,21 @@ std::optional<Matrix16> Inverse(const Matrix16& m) {
 class Placement {
 public:
     explicit Placement(const Mesh3DS& read) {
+        // A matrix this close to singular places the vertices as read.
+        constexpr double kSmallestPivot = 1e-12;
         if (TGlobal3D::Mesh_Transform >= 1 && read.matrix)
-            inverse_ = Inverse(ObjectMatrix(*read.matrix));
+            inverse_ = ObjectMatrix(*read.matrix).Inverse(kSmallestPivot);
     }
 
     /// In the file's axes.
     Float3 operator()(Float3 p) const {
         if (!inverse_) return p;
-        const Matrix16& m = *inverse_;
-        Float3 result{};
-        for (int row = 0; row < 3; ++row) {
-            result[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
-        }
-        return result;
+        const engine::Vector placed = inverse_->TransformPoint(ToVector(p));
+        return {placed.x, placed.y, placed.z};
     }
 
 private:
-    std::optional<Matrix16> inverse_;
+    std::optional<engine::Matrix> inverse_;
 };
 
 std::shared_ptr<TMesh> NewChildMesh(const std::string& name, Handle<TEntity> parent) {

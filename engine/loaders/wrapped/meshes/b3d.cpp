@@ -1,11 +1,8 @@
 #include "engine/loaders/wrapped/meshes/b3d.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <vector>
 
-#include "engine/commands/debug/debug_text.h"
 #include "engine/commands/wrappers/animation/animation_keys.h"
 #include "engine/commands/wrappers/animation/bone.h"
 #include "engine/commands/wrappers/material/brush.h"
@@ -16,6 +13,7 @@
 #include "engine/commands/wrappers/mesh/surface.h"
 #include "engine/commands/wrappers/world/global3d.h"
 #include "engine/loaders/formats/b3d/b3d_file.h"
+#include "engine/loaders/wrapped/meshes/b3d_log.h"
 #include "engine/loaders/wrapped/meshes/model_folder.h"
 #include "engine/loaders/wrapped/meshes/model_stream.h"
 #include "platform/io/debug_log.h"
@@ -46,13 +44,6 @@ void Log(const std::string& line) {
     if (TGlobal3D::Log_B3D) platform::DebugLog(line);
 }
 
-/// The whole part of `value`, in decimal digits; any float has one.
-std::string WholeNumber(float value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(std::trunc(value)) + 0.0);
-    return text;
-}
-
 template <class List>
 bool Has(const List& list, int id) {
     return id >= 0 && static_cast<std::size_t>(id) < list.size() && list[id];
@@ -73,7 +64,7 @@ public:
         }
         for (const auto& brush : brushes_) brush->FreeBrush();
         auto root = std::dynamic_pointer_cast<TMesh>(entities_.front());
-        LogReading(root);
+        LogB3DReading(file_, textures_, texture_paths_, root.get());
         if (!root) {
             // A bone's own FreeEntity lets go of the wrapper alone; the hierarchy must go too.
             entities_.front()->TEntity::FreeEntity();
@@ -83,97 +74,7 @@ public:
         return root;
     }
 
-    /// A line for each chunk and record, in the order they were read, then the meshes built.
-    void LogReading(const std::shared_ptr<TMesh>& root) const {
-        if (!TGlobal3D::Log_B3D) return;
-        for (std::size_t i = 0; i < file_.outline.size(); ++i) {
-            const B3DTag previous = i > 0 ? file_.outline[i - 1].tag : B3DTag::kOther;
-            LogChunk(file_.outline[i], previous);
-        }
-        if (root) LogMeshes(*root);
-    }
-
 private:
-    void LogChunk(const formats::B3DOutlineEntry& entry, B3DTag previous) const {
-        std::string indent;
-        for (int level = 0; level <= entry.level; ++level) indent += "- ";
-        const std::string head = " " + indent + std::string(formats::B3DTagName(entry.tag));
-        const auto n = static_cast<std::size_t>(entry.value);
-        switch (entry.tag) {
-            case B3DTag::kTexs: {
-                const formats::B3DTexture& read = file_.textures[n];
-                Log(head + " file=" + read.file + " flags=" + std::to_string(read.flags) +
-                    " blend=" + std::to_string(read.blend) + " tex_no=" + std::to_string(n));
-                if (textures_[n]) {
-                    Log(head + " tex_name=" + texture_paths_[n] +
-                        " flags=" + std::to_string(*textures_[n]->flags));
-                }
-                break;
-            }
-            case B3DTag::kBrus: {
-                const formats::B3DBrush& read = file_.brushes[n];
-                Log(head + " name=" + read.name + " blend=" + std::to_string(read.blend) +
-                    " fx=" + std::to_string(read.fx) +
-                    " b_no_texs=" + std::to_string(read.texture_ids.size()));
-                for (std::size_t layer = 0; layer < read.texture_ids.size(); ++layer) {
-                    const int id = read.texture_ids[layer];
-                    if (!Has(textures_, id)) continue;
-                    Log(head + " brush_no=" + std::to_string(n) +
-                        " b_tex_id=" + std::to_string(id) + " ix=" + std::to_string(layer) +
-                        " flags=" + std::to_string(*textures_[id]->flags));
-                }
-                break;
-            }
-            case B3DTag::kNode: {
-                const B3DNode& node = file_.nodes[n];
-                Log(head + " name=" + node.name +
-                    (node.parent ? " (parent=" + file_.nodes[*node.parent].name + ")" : ""));
-                break;
-            }
-            case B3DTag::kMesh: Log(head + " brush_id=" + std::to_string(entry.value)); break;
-            case B3DTag::kVrts: {
-                const formats::B3DVertexList& list = file_.vertex_lists[n];
-                Log(head + " flags=" + std::to_string(list.flags) + " tc_sets=" +
-                    std::to_string(list.set_count) + " tc_size=" + std::to_string(list.set_size));
-                if (list.vertices.empty()) break;
-                const int sets = std::min(list.set_count, 2);
-                for (int set = 0; set < sets; ++set) {
-                    const formats::Float2 uv = list.vertices.front().tex_coords[set];
-                    Log(" VRTS[0]: u=" + DebugNumber(uv[0]) + " v=" + DebugNumber(uv[1]) +
-                        " cset=" + std::to_string(set) +
-                        " nsets=" + std::to_string(list.set_count));
-                }
-                break;
-            }
-            case B3DTag::kTris:
-                Log(" " + indent + std::string(formats::B3DTagName(previous)) +
-                    " tr_brush_id=" + std::to_string(entry.value));
-                break;
-            case B3DTag::kAnim: {
-                const formats::B3DAnimation& animation = file_.animations[n];
-                Log(head + " flags=" + std::to_string(animation.flags) +
-                    " frames=" + std::to_string(animation.frames) +
-                    " fps=" + WholeNumber(animation.frames_per_second));
-                break;
-            }
-            case B3DTag::kBone:
-            case B3DTag::kKeys:
-            case B3DTag::kOther: break;
-        }
-    }
-
-    static void LogMeshes(const TEntity& entity) {
-        if (const auto* mesh = dynamic_cast<const TMesh*>(&entity)) {
-            Log(" MESH name=" + entity.name.str());
-            for (int s = 1; s <= mesh->CountSurfaces(); ++s) {
-                const auto surface = mesh->GetSurface(s);
-                Log(" TRIS no_verts=" + std::to_string(surface->CountVertices()) +
-                    " no_tris=" + std::to_string(surface->CountTriangles()));
-            }
-        }
-        for (int c = 1; c <= entity.CountChildren(); ++c) LogMeshes(*entity.GetChild(c));
-    }
-
     /// Null for a record without a file, or whose file does not load: an empty texture would
     /// stay in the engine for good, held by the brushes that name it.
     std::shared_ptr<TTexture> Texture(const formats::B3DTexture& read) {

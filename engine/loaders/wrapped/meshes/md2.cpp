@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/commands/debug/debug_text.h"
 #include "engine/commands/wrappers/math/mat_ptr.h"
 #include "engine/commands/wrappers/mesh/mesh.h"
 #include "engine/commands/wrappers/mesh/surface.h"
 #include "engine/commands/wrappers/world/global3d.h"
 #include "engine/loaders/formats/md2/md2_file.h"
 #include "engine/loaders/formats/md2/md2_normals.h"
+#include "engine/loaders/wrapped/meshes/md2_log.h"
 #include "engine/loaders/wrapped/meshes/model_stream.h"
 #include "platform/io/debug_log.h"
 #include "platform/io/url.h"
@@ -27,10 +27,6 @@ constexpr int kColorChannels = 4;
 constexpr int kTexCoordAxes = 2;
 constexpr int kVertexAnimation = 2;
 
-void Log(const std::string& line) {
-    if (TGlobal3D::Log_MD2) platform::DebugLog(line);
-}
-
 /// Into the engine's axes: through `Matrix_MD2`, then z into the screen.
 formats::Float3 Placed(formats::Float3 p, int translate) {
     if (TGlobal3D::Matrix_MD2) TGlobal3D::Matrix_MD2->TransformVec(p[0], p[1], p[2], translate);
@@ -41,18 +37,6 @@ formats::Float3 Normalised(formats::Float3 n) {
     const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
     if (length > 0) n = {n[0] / length, n[1] / length, n[2] / length};
     return n;
-}
-
-void LogHeader(const formats::MD2Header& h) {
-    const std::pair<const char*, int> values[] = {
-        {" skinwidth: ", h.skinwidth},       {" skinheight: ", h.skinheight},
-        {" framesize: ", h.framesize},       {" num_skins: ", h.num_skins},
-        {" num_vertices: ", h.num_vertices}, {" num_st: ", h.num_st},
-        {" num_tris: ", h.num_tris},         {" num_frames: ", h.num_frames},
-        {" offset_skins: ", h.offset_skins}, {" offset_st: ", h.offset_st},
-        {" offset_tris: ", h.offset_tris},   {" offset_frames: ", h.offset_frames},
-    };
-    for (const auto& [label, value] : values) Log(label + std::to_string(value));
 }
 
 std::shared_ptr<TMesh> Build(const MD2File& file, Handle<TEntity> parent) {
@@ -82,11 +66,7 @@ std::shared_ptr<TMesh> Build(const MD2File& file, Handle<TEntity> parent) {
     float* const normals = surface->SurfaceFloatArrayResize(4, static_cast<int>(block * frames));
     for (int f = 0; f < frames; ++f) {
         const formats::TMD2Frame& frame = file.frames[f];
-        Log(" frames[" + std::to_string(f) + "].name: " + frame.name);
-        Log(" scale: " + DebugNumber(frame.sx) + ", " + DebugNumber(frame.sy) + ", " +
-            DebugNumber(frame.sz));
-        Log(" trans: " + DebugNumber(frame.tx) + ", " + DebugNumber(frame.ty) + ", " +
-            DebugNumber(frame.tz));
+        LogMD2Frame(f, frame);
         for (int i = 0; i < vertices; ++i) {
             const formats::TMD2Vertex& v = frame.verts[i];
             const formats::Float3 position = Placed({v.x, v.y, v.z}, 1);
@@ -111,7 +91,7 @@ std::shared_ptr<TMesh> Build(const MD2File& file, Handle<TEntity> parent) {
     *mesh->anim_seqs_first = 0;
     *mesh->anim_seqs_last = frames - 1;
     mesh->GetBounds();
-    Log("");
+    LogMD2End();
     return mesh;
 }
 
@@ -143,7 +123,7 @@ std::shared_ptr<TMesh> TMD2::ReadMD2Stream(platform::TStream& stream, Handle<TEn
     const MD2File file = formats::ParseMD2File(bytes);
     if (file.header.version != formats::kMD2Version)
         platform::DebugLog(" Invalid MD2 version: " + std::to_string(file.header.version));
-    LogHeader(file.header);
+    LogMD2Header(file.header);
     if (file.status == formats::ParseStatus::kCutShort)
         throw platform::TStreamException("MD2 file cut short");
     if (file.status != formats::ParseStatus::kOk || parent.released()) return nullptr;

@@ -1,7 +1,6 @@
 #include "engine/loaders/wrapped/meshes/mesh_loader.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/commands/binding/immortal.h"
 #include "engine/commands/wrappers/material/brush.h"
@@ -14,6 +13,7 @@
 #include "engine/loaders/wrapped/meshes/md2.h"
 #include "engine/loaders/wrapped/meshes/obj.h"
 #include "platform/io/debug_log.h"
+#include "platform/io/letter_case.h"
 #include "platform/io/url.h"
 
 namespace lumora {
@@ -30,12 +30,6 @@ bool LoaderWorks(int bit) {
 TMeshLoader*& ChainHead() {
     static TMeshLoader* head = nullptr;
     return head;
-}
-
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 /// The entity brush of a B3D mesh paints those of its surfaces that have no brush of their own,
@@ -87,7 +81,7 @@ std::shared_ptr<TMesh> Collapse(const std::shared_ptr<TMesh>& root, Handle<TEnti
 /// The reader that the extension names, or null.
 std::shared_ptr<TMesh> ReadModel(platform::TStream& stream, const std::string& url,
                                  Handle<TEntity> parent, int flags) {
-    const std::string extension = Lower(UrlExtension(url));
+    const std::string extension = platform::LowerCaseAscii(UrlExtension(url));
     if (extension == "b3d") return TB3D::LoadAnimB3DFromStream(stream, url, parent);
     if (extension == "md2") return TMD2::LoadMD2FromStream(stream, url, parent);
     if (extension == "obj") return TOBJ::LoadOBJFromStream(stream, url, parent, flags);
@@ -111,7 +105,7 @@ std::string UrlExtension(const std::string& url) {
 }
 
 int TMeshLoaderMax::CanLoadMesh(const std::string& extension) const {
-    const std::string lower = Lower(extension);
+    const std::string lower = platform::LowerCaseAscii(extension);
     return lower == "b3d" || lower == "md2" || lower == "3ds" || lower == "obj";
 }
 
@@ -137,7 +131,7 @@ std::shared_ptr<TMesh> TMeshLoaderMax::LoadMesh(platform::TStream& stream, const
 }
 
 int TMeshLoaderLumora3D::CanLoadMesh(const std::string& extension) const {
-    const std::string lower = Lower(extension);
+    const std::string lower = platform::LowerCaseAscii(extension);
     return lower == "b3d" || lower == "md2" || lower == "3ds";
 }
 

@@ -77,6 +77,11 @@ TEST(Matrix, InversesUndoTheirKindOfTransform) {
 
     EXPECT_FALSE(Placed({1, 0, 1}).Inverse3x3());
     EXPECT_FALSE(Placed({1, 0, 1}).Inverse());
+    // A pivot below the smallest one asked for counts as none.
+    const Matrix nearly_flat = Matrix::FromAxes({1, 0, 0}, {0, 1e-13f, 0}, {0, 0, 1});
+    EXPECT_TRUE(nearly_flat.Inverse());
+    EXPECT_FALSE(nearly_flat.Inverse(1e-12));
+    EXPECT_TRUE(Matrix{}.Inverse(1e-12));
 }
 
 TEST(Matrix, TransformVecWorksInTheCallersCoordinates) {

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/geometry/texture/rgba_image.h"
+#include "engine/geometry/texture/texture_road.h"
 #include "engine/geometry/texture/transparency.h"
 
 namespace lumora::engine {
@@ -51,6 +53,38 @@ TEST(CheckAlpha, TellsEvenAlphaFromMixed) {
     pixels[RgbaSize(16, 6) + RgbaSize(12, 1) + 3] = 0;
     EXPECT_EQ(CheckAlpha(pixels.data(), 16, 9), TextureFlag::kAlpha);
     EXPECT_EQ(CheckAlpha(nullptr, 0, 0), TextureFlag::kMasked);
+}
+
+TEST(TextureRoad, EachLoaderCutsFramesByItsOwnRule) {
+    using Kind = TextureCut::Kind;
+    const struct {
+        int width, height, first, count;
+        Kind engine, pixmap;
+    } cases[] = {
+        {16, 16, 0, 4, Kind::kFrames, Kind::kFrames},
+        {16, 16, 0, 1, Kind::kWhole, Kind::kFrames},  // One frame of a size.
+        {0, 0, 0, 4, Kind::kWhole, Kind::kFrames},    // Several frames of no size.
+        {16, 0, 0, 4, Kind::kFrames, Kind::kFrames},
+        {16, 0, 0, 1, Kind::kWhole, Kind::kWhole},
+        {0, 0, 0, 1, Kind::kWhole, Kind::kWhole},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " count " << c.count);
+        const TextureCut engine = kEngineTextureRoad.FramesOf(c.width, c.height, c.first, c.count);
+        const TextureCut pixmap = kPixmapTextureRoad.FramesOf(c.width, c.height, c.first, c.count);
+        EXPECT_EQ(engine.kind, c.engine);
+        EXPECT_EQ(pixmap.kind, c.pixmap);
+    }
+    // A first frame past the last cell wraps around on the engine's road and stands for the last
+    // cell on the other: 3 by 2 cells of 16 by 16, from cell 7 on.
+    const auto corner_of_first = [](const TextureRoad& road, int count) {
+        const std::optional<std::vector<PixelRect>> cells =
+            road.FramesOf(16, 16, 7, count).Cells(48, 32);
+        return cells ? std::array{cells->front().x, cells->front().y} : std::array{-1, -1};
+    };
+    EXPECT_EQ(corner_of_first(kEngineTextureRoad, 2), (std::array{16, 0}));
+    EXPECT_EQ(corner_of_first(kPixmapTextureRoad, 1), (std::array{32, 16}));
+    EXPECT_EQ(corner_of_first(kPixmapTextureRoad, 2), (std::array{-1, -1}));
 }
 
 TEST(CopyPixelRect, FlipsOnRequestAndRefusesARectangleOutsideTheSource) {
