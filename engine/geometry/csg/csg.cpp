@@ -141,7 +141,7 @@ Mesh* CSG::MeshCSG(Mesh& a, Mesh& b, int method) {
     if (method == kSubtract) kept_b.FlipMesh();
     kept_b.AddMesh(*result);
     // The two meshes were cut apart, each by the other's faces, so their pieces meet along the cut
-    // at corners that differ by rounding or lie on the other side's edges: weld them, or it cracks.
+    // at corners that differ by rounding or lie on the other side's edges, and would show cracks.
     CSGCloseSeams(*result, tolerance);
     result->MarkShapeChanged();
     return result;
@@ -279,7 +279,7 @@ void CSG::SplitUntilSettled(std::vector<CSGTriangle>& csg_tri_list,
                             const std::vector<CSGTriangle>& cutters, float tolerance) {
     if (csg_tri_list.empty() && cutters.empty()) return;
     // A sweep cuts a piece only by the cutters after the one that made it; the next sweep starts
-    // every piece afresh and so reaches the earlier ones. Hence sweeps go in pairs.
+    // every piece afresh and so reaches the earlier ones. The count is compared once per pair.
     for (int pair = 0; pair < kMostSweepPairs; ++pair) {
         const std::size_t before = csg_tri_list.size();
         CSGSplitAll(csg_tri_list, cutters, tolerance);
