@@ -30,6 +30,8 @@ void BandTracker::Update(Energies energies) {
         float& level = levels_.*band.member;
         float& peak = peaks_.*band.member;
         const auto bins = energies.subspan(band.first_bin, band.last_bin - band.first_bin + 1);
+        // The sum starts from last frame's level, a share from 0 to 1 rather than an energy, so
+        // that a band keeps a little of what it showed.
         const float sum = kDamping * std::accumulate(bins.begin(), bins.end(), level);
         peak = std::max(peak, sum);
         level = peak > 0 ? sum / peak : band.level_before_any_sound;

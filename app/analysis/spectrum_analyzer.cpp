@@ -30,6 +30,8 @@ float Response(double value, double boost = 0) {
 /// The topmost bin weighs e times as much as the others.
 float Energy(std::size_t bin, float magnitude) {
     const double boost = bin == kEnergyBins - 1 ? 1 : 0;
+    // The 1 is added in float, the strip's in double: they differ in the last bits, and a level on
+    // a step of the bars or of the texture's bytes would move if either were made like the other.
     return std::min(Response(magnitude + 1, boost), 1.0F);
 }
 
@@ -61,6 +63,7 @@ void SpectrumAnalyzer::Update(Spectrum magnitudes, StereoLevels levels) {
 }
 
 void SpectrumAnalyzer::UpdateColumn(std::size_t column, float magnitude, float loudness) {
+    // In double, unlike the energies' float sum (see `Energy`).
     const float response = Response(magnitude + 1.0);
     const std::uint8_t limited = Grey(response * kRow0Gain);
     const auto unlimited = static_cast<int>(response * kRow1Gain);

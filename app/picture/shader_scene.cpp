@@ -33,6 +33,8 @@ std::shared_ptr<TShader> LoadWorkingShader(const std::string& fragment) {
 
 }  // namespace
 
+// The shader is loaded before anything else, so that one that fails throws before the world
+// holds any of the scene. The spectrum has two textures rather than one: see `spectra_`.
 ShaderScene::ShaderScene(const std::string& fragment_file, int width, int height)
     : shader_(LoadWorkingShader(fragment_file)),
       camera_(CreateCamera()),

@@ -269,6 +269,8 @@ void Geosphere::ModifyGeosphere(int x, int z, float height) {
     const float k = hsize, f = 2 * k, d = static_cast<float>(x), e = static_cast<float>(z);
     const int a = x % ki;
     const float s = std::sqrt(static_cast<float>(a * a) + Squared(k - static_cast<float>(a))) / k;
+    // These folds, truncations and all, are what place a map position on the grid; they are not
+    // the inverse of `UnitDirection`, and a tidier formula would move a map's heights.
     const GridOffset at =
         d < k ? FoldFirstQuarter(k, f, d, e, s, x) : FoldOtherQuarters(k, f, d, e, s);
     const int grid_x = static_cast<int>(AsFloat(at.h) + k);

@@ -179,7 +179,8 @@ struct Terrain::PointWalk {
         return !found && ((a >= -slack && b >= -slack && c >= -slack) ||
                           (a <= slack && b <= slack && c <= slack));
     }
-    /// Near the point, drawing and queries refine as far as the thresholds allow.
+    /// Splits as deep as the thresholds allow, wherever the eye is: drawing and queries come as
+    /// deep only near their own eye.
     static bool Splits(int /*depth*/, const Corner& /*p*/, const Corner& /*r*/,
                        const Corner& /*m*/) {
         return true;

@@ -137,7 +137,9 @@ private:
     struct PointWalk;
 
     /// Refines the two halves of the grid for `walk`. Drawing, collecting and `TerrainY` all go
-    /// through here, so that they meet the same triangles.
+    /// through here and share its tree and its corners, but each walk decides its own splits:
+    /// drawing for the camera, collecting for the query line's origin, `TerrainY` at every level
+    /// that the thresholds allow. So they meet the same triangles only where they refine alike.
     template <class Walk>
     void Refine(Walk& walk) const;
     template <class Walk>

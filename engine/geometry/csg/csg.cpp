@@ -118,6 +118,8 @@ Mesh* CSG::MeshCSG(Mesh& a, Mesh& b, int method) {
     const WorldCopy world_b = CSGWorldCopy(b);
     const std::vector<CSGTriangle> whole_a = CSGCollect(world_a);
     const std::vector<CSGTriangle> whole_b = CSGCollect(world_b);
+    // One tolerance for planes and points, grown with the solids: any fixed length would be too
+    // coarse for small solids and finer than rounding for those far from the origin.
     const float tolerance = CSGTolerance(whole_a, whole_b);
 
     Mesh* const result = WorldResult(a);
@@ -138,6 +140,8 @@ Mesh* CSG::MeshCSG(Mesh& a, Mesh& b, int method) {
     // What is left of B lines the cavity.
     if (method == kSubtract) kept_b.FlipMesh();
     kept_b.AddMesh(*result);
+    // The two meshes were cut apart, each by the other's faces, so their pieces meet along the cut
+    // at corners that differ by rounding or lie on the other side's edges, and would show cracks.
     CSGCloseSeams(*result, tolerance);
     result->MarkShapeChanged();
     return result;
@@ -274,6 +278,8 @@ void CSG::CSGSplitAll(std::vector<CSGTriangle>& csg_tri_list,
 void CSG::SplitUntilSettled(std::vector<CSGTriangle>& csg_tri_list,
                             const std::vector<CSGTriangle>& cutters, float tolerance) {
     if (csg_tri_list.empty() && cutters.empty()) return;
+    // A sweep cuts a piece only by the cutters after the one that made it; the next sweep starts
+    // every piece afresh and so reaches the earlier ones. The count is compared once per pair.
     for (int pair = 0; pair < kMostSweepPairs; ++pair) {
         const std::size_t before = csg_tri_list.size();
         CSGSplitAll(csg_tri_list, cutters, tolerance);

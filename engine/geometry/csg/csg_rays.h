@@ -17,7 +17,7 @@ struct CSGRay {
     /// Also a hit this far behind the origin counts, at distance 0, so that a face in the plane of
     /// the origin is not lost to rounding.
     static constexpr float kBehind = 0.001f;
-    /// The distance that stands for no hit.
+    /// The distance that stands for no hit. A face this far off or farther is missed as well.
     static constexpr float kNoHit = 65536;
 
     Vector origin;

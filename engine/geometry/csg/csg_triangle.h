@@ -34,6 +34,8 @@ struct CSGTriangle {
     /// plane that its corners give is too rough. Its wider neighbours in the same plane cut there.
     static constexpr float kCutterHeight = 0.0001f;
     static constexpr float kCutterEdge = 1e-8f;
+    /// Boxes reach at least this far along each axis, so that triangles whose boxes miss by a
+    /// hair, as flat ones in an axis plane may after rounding, are still tried against each other.
     static constexpr float kLeastExtent = 0.01f;
 
     /// Null when the triangle is too small: its height over the first edge is below

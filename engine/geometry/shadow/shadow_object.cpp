@@ -91,6 +91,8 @@ private:
 };
 
 /// For each point, the first point at the same place, told by its bits with 0 and -0 alike.
+/// Edges join only where corners are exactly equal, never merely near, so grouping the points by
+/// their bits loses no pair that comparing every point with every other would link.
 std::vector<int> FirstAtSamePlace(const std::vector<Vector>& points) {
     // An open table at most half full.
     const int slot_bits = std::max(static_cast<int>(std::bit_width(2 * points.size())), 1);
@@ -120,7 +122,9 @@ class EdgeGroups {
 public:
     EdgeGroups(const std::vector<ShadowTriangle>& records, const std::vector<Vector>& points)
         : records_(records), place_(FirstAtSamePlace(points)) {
-        // A counting sort by the lower end, which keeps the entries of an end in entry order. A
+        // A counting sort by the lower end, which keeps the entries of an end in entry order: an
+        // edge links to the first free edge that fits, so the order decides which of several
+        // edges on one place link, and it must be the order of a search over all pairs. A
         // mesh's neighbouring triangles mostly have neighbouring vertices, so the search that
         // follows stays within a small part of the entries at a time.
         const std::size_t edges = 3 * records.size();

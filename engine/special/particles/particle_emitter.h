@@ -112,7 +112,8 @@ private:
     void FreeParticles();
 
     /// The entities of `particle_list` that still live, in the same order: one that is freed
-    /// leaves by itself. Only `Emit` adds to it.
+    /// leaves by itself. Only `Emit` adds to it. Two lists, walked in step, because a particle may
+    /// be freed by other code than the emitter's, and a record's bare pointer cannot tell that.
     Registry<Entity> living_particles_;
     bool updating_ = false;
 };
