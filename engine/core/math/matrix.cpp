@@ -21,6 +21,17 @@ void TurnAxes(Matrix& matrix, Axis from, Axis to, float angle) {
     matrix.SetRow(to, second * cosine - first * sine);
 }
 
+/// The turn of axis `from` towards axis `to` by `angle`, one factor of `EulerRotation`.
+Matrix AxisTurn(Axis from, Axis to, float angle) {
+    const auto cosine = static_cast<float>(CosDeg(angle));
+    const auto sine = static_cast<float>(SinDeg(angle));
+    Matrix turn;
+    turn(from, from) = turn(to, to) = cosine;
+    turn(from, to) = sine;
+    turn(to, from) = -sine;
+    return turn;
+}
+
 Vector LeastAlignedAxis(const Vector& v) {
     const Vector size{std::abs(v.x), std::abs(v.y), std::abs(v.z)};
     const Axis smaller = size.x < size.y ? kX : kY;
@@ -82,6 +93,13 @@ Matrix Matrix::FromToRotation(const Vector& from, const Vector& to) {
                     scaled * v.z + Vector{v.y, -v.x, cosine});
 }
 
+// Each turn is a whole matrix multiplied in. Turning the rows in place, one angle after another,
+// would leave -0 where the product has 0, and the angle queries would then read a half turn as
+// -180; with all three angles it would also round differently in the last bit.
+Matrix Matrix::EulerRotation(float pitch, float yaw, float roll) {
+    return AxisTurn(kX, kY, roll) * AxisTurn(kY, kZ, pitch) * AxisTurn(kZ, kX, yaw);
+}
+
 float Matrix::GetPitch() const {
     const Vector forward = Row(kZ);
     const float level = std::sqrt(forward.x * forward.x + forward.z * forward.z);
@@ -99,9 +117,9 @@ Vector Matrix::TransformVec(const Vector& v, bool translate) const {
 }
 
 void Matrix::Rotate(float pitch, float yaw, float roll) {
-    RotateYaw(yaw);
-    RotatePitch(pitch);
-    RotateRoll(roll);
+    const Matrix turn = EulerRotation(pitch, yaw, roll);
+    const Matrix axes = *this;
+    for (int row = 0; row < kAxes; ++row) SetRow(row, axes.TransformDirection(turn.Row(row)));
 }
 
 void Matrix::RotatePitch(float angle) { TurnAxes(*this, kY, kZ, angle); }
