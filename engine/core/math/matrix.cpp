@@ -32,6 +32,9 @@ Matrix AxisTurn(Axis from, Axis to, float angle) {
     return turn;
 }
 
+/// What `TransformVec` divides by.
+float LastColumnSum(const Matrix& m) { return (m(0, 3) + m(1, 3)) + (m(2, 3) + m(3, 3)); }
+
 Vector LeastAlignedAxis(const Vector& v) {
     const Vector size{std::abs(v.x), std::abs(v.y), std::abs(v.z)};
     const Axis smaller = size.x < size.y ? kX : kY;
@@ -111,9 +114,13 @@ float Matrix::GetYaw() const { return static_cast<float>(ATan2Deg(Row(kZ).x, Row
 float Matrix::GetRoll() const { return static_cast<float>(ATan2Deg(Row(kX).y, Row(kY).y)); }
 
 Vector Matrix::TransformVec(const Vector& v, bool translate) const {
-    const Matrix& m = *this;
-    const float weight = (m(0, 3) + m(1, 3)) + (m(2, 3) + m(3, 3));
-    return FlipZ(translate ? TransformPoint(FlipZ(v)) : TransformDirection(FlipZ(v))) / weight;
+    // Divided after the flip back: the sign of a NaN that the division makes depends on it.
+    return FlipZ(translate ? TransformPoint(FlipZ(v)) : TransformDirection(FlipZ(v))) /
+           LastColumnSum(*this);
+}
+
+Vector Matrix::TransformVecInGl(const Vector& v, bool translate) const {
+    return (translate ? TransformPoint(v) : TransformDirection(v)) / LastColumnSum(*this);
 }
 
 void Matrix::Rotate(float pitch, float yaw, float roll) {

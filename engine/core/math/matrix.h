@@ -73,6 +73,8 @@ struct Matrix {
     /// coordinates (see `FlipZ`). The result is divided by the sum of the last column, which is 1
     /// for any transform without perspective.
     Vector TransformVec(const Vector& v, bool translate) const;
+    /// The same in GL's coordinates, those of the matrix itself and of the vertex arrays.
+    Vector TransformVecInGl(const Vector& v, bool translate) const;
 
     constexpr Matrix operator*(const Matrix& second) const {
         Matrix product;
