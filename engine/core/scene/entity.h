@@ -246,8 +246,8 @@ public:
     /// Within the sequence; 0 while stopped and during a transition.
     float AnimTime() const;
 
-    // The sequences and keys of the timeline: core/animation/timeline.cpp. `ExtractAnimSeq`,
-    // `AddAnimSeq` and `AppendAnimSeq` give the number of the new sequence.
+    // Sequences and keys: core/animation/timeline.cpp.
+    // `ExtractAnimSeq`, `AddAnimSeq` and `AppendAnimSeq` give the number of the new sequence.
 
     std::optional<FrameRange> Sequence(int sequence) const;
     /// Names the frames `first` to `last`, counted from the start of `sequence`.
