@@ -49,7 +49,7 @@ void RestoreRasterSettingsEntry() {
     (raster.multisample ? glEnable : glDisable)(GL_MULTISAMPLE);
 }
 
-void FreeEntitiesEntry() {
+void FreeAllEntitiesEntry() {
     for (engine::Entity* entity : engine::Global3D::root_ent->child_list) entity->FreeEntity();
     for (engine::Entity* entity : engine::Entity::entity_list) entity->FreeEntity();
 }

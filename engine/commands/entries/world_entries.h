@@ -21,7 +21,7 @@ void MSAntiAliasEntry(int flag);
 void RestoreRasterSettingsEntry();
 
 /// Everything under the scene root or in the entity registry.
-void FreeEntitiesEntry();
+void FreeAllEntitiesEntry();
 /// The free-standing ones.
 void FreeBrushesEntry();
 /// The loaded ones.

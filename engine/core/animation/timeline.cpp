@@ -86,12 +86,19 @@ void RecordBoneKeys(Mesh& mesh, int frame, Channels channels) {
     });
 }
 
+/// A stored position of the first key as a new key holds it: moved, then scaled, then turned as
+/// the mesh is. Keys and `rotmat` are in GL's coordinates, the mesh's position and scale in the
+/// caller's, so the position goes into the caller's for those two and back for the turn.
+Vector PlacedAsTheMesh(const Mesh& mesh, Channels channels, const Vector& stored) {
+    Vector position = FlipZ(stored);
+    if (channels.position) position += mesh.LocalPosition();
+    if (channels.scale) position = position * Vector{mesh.sx, mesh.sy, mesh.sz};
+    position = FlipZ(position);
+    return channels.rotation ? mesh.rotmat.TransformVecInGl(position, false) : position;
+}
+
 void RecordVertexKey(Mesh& mesh, float time, Channels channels) {
-    const auto move = [&](Vector position) {
-        if (channels.position) position += mesh.LocalPosition();
-        if (channels.scale) position = position * Vector{mesh.sx, mesh.sy, mesh.sz};
-        return channels.rotation ? mesh.rotmat.TransformVec(position, false) : position;
-    };
+    const auto move = [&](const Vector& stored) { return PlacedAsTheMesh(mesh, channels, stored); };
     mesh.ForEachPose(
         [&](Surface& base, Surface& pose) { VertexKeys(base, pose).Insert(time, move); });
     mesh.MarkShapeChanged();  // The new key may have become the first, which bounds the mesh.

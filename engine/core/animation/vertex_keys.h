@@ -25,12 +25,13 @@ public:
     /// Moves the pose by `fraction` of its way to the first key at or after `time`.
     void BlendTowards(float time, float fraction);
 
-    /// Adds a key at `time`: the first key, with `move(Vector)` applied to each position.
+    /// Adds a key at `time`: the first key, with `move(Vector)` applied to each position as it is
+    /// stored, in GL's coordinates.
     template <class Function>
     void Insert(float time, const Function& move) {
         const std::span<float> block = InsertCopyOfFirst(time);
         for (std::size_t i = 0; i < block.size(); i += kAxes) {
-            const Vector moved = FlipZ(move(FlipZ({block[i], block[i + 1], block[i + 2]})));
+            const Vector moved = move(Vector{block[i], block[i + 1], block[i + 2]});
             for (int axis = 0; axis < kAxes; ++axis) block[i + axis] = moved[axis];
         }
     }

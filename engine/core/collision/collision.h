@@ -13,8 +13,10 @@ namespace lumora::engine::Collision {
 /// The last step of a world update: the three below, in their order.
 void UpdateCollisions();
 
-/// Forgets the impacts of the sources of every pair.
+/// Forgets the impacts of the sources of every pair, also of a pair whose targets are all gone.
 void ClearImpacts();
+/// The same routine under its other name: the world update already clears every pair's sources.
+inline constexpr auto& ClearAllImpacts = ClearImpacts;
 /// Sweeps the sources of every pair, and places those that hit something. A moving target is met
 /// where it was last drawn.
 void CollisionPairsSweep();
@@ -29,7 +31,6 @@ int CollideEntities(Entity& source, Entity& target, int method, int response);
 /// Puts every source that has impacts back where its last collision left it. With `take_current`
 /// its next sweep starts from where it was before that. 1 when there was any such source.
 int UpdateCollisionPositions(int take_current);
-inline void ClearAllImpacts() { ClearImpacts(); }
 /// 1 when the entity has left its previous position.
 int EntityMoved(const Entity& entity);
 

@@ -21,6 +21,20 @@ void TurnAxes(Matrix& matrix, Axis from, Axis to, float angle) {
     matrix.SetRow(to, second * cosine - first * sine);
 }
 
+/// The turn of axis `from` towards axis `to` by `angle`, one factor of `EulerRotation`.
+Matrix AxisTurn(Axis from, Axis to, float angle) {
+    const auto cosine = static_cast<float>(CosDeg(angle));
+    const auto sine = static_cast<float>(SinDeg(angle));
+    Matrix turn;
+    turn(from, from) = turn(to, to) = cosine;
+    turn(from, to) = sine;
+    turn(to, from) = -sine;
+    return turn;
+}
+
+/// What `TransformVec` divides by.
+float LastColumnSum(const Matrix& m) { return (m(0, 3) + m(1, 3)) + (m(2, 3) + m(3, 3)); }
+
 Vector LeastAlignedAxis(const Vector& v) {
     const Vector size{std::abs(v.x), std::abs(v.y), std::abs(v.z)};
     const Axis smaller = size.x < size.y ? kX : kY;
@@ -82,6 +96,13 @@ Matrix Matrix::FromToRotation(const Vector& from, const Vector& to) {
                     scaled * v.z + Vector{v.y, -v.x, cosine});
 }
 
+// Each turn is a whole matrix multiplied in. Turning the rows in place, one angle after another,
+// would leave -0 where the product has 0, and the angle queries would then read a half turn as
+// -180; with all three angles it would also round differently in the last bit.
+Matrix Matrix::EulerRotation(float pitch, float yaw, float roll) {
+    return AxisTurn(kX, kY, roll) * AxisTurn(kY, kZ, pitch) * AxisTurn(kZ, kX, yaw);
+}
+
 float Matrix::GetPitch() const {
     const Vector forward = Row(kZ);
     const float level = std::sqrt(forward.x * forward.x + forward.z * forward.z);
@@ -93,15 +114,19 @@ float Matrix::GetYaw() const { return static_cast<float>(ATan2Deg(Row(kZ).x, Row
 float Matrix::GetRoll() const { return static_cast<float>(ATan2Deg(Row(kX).y, Row(kY).y)); }
 
 Vector Matrix::TransformVec(const Vector& v, bool translate) const {
-    const Matrix& m = *this;
-    const float weight = (m(0, 3) + m(1, 3)) + (m(2, 3) + m(3, 3));
-    return FlipZ(translate ? TransformPoint(FlipZ(v)) : TransformDirection(FlipZ(v))) / weight;
+    // Divided after the flip back: the sign of a NaN that the division makes depends on it.
+    return FlipZ(translate ? TransformPoint(FlipZ(v)) : TransformDirection(FlipZ(v))) /
+           LastColumnSum(*this);
+}
+
+Vector Matrix::TransformVecInGl(const Vector& v, bool translate) const {
+    return (translate ? TransformPoint(v) : TransformDirection(v)) / LastColumnSum(*this);
 }
 
 void Matrix::Rotate(float pitch, float yaw, float roll) {
-    RotateYaw(yaw);
-    RotatePitch(pitch);
-    RotateRoll(roll);
+    const Matrix turn = EulerRotation(pitch, yaw, roll);
+    const Matrix axes = *this;
+    for (int row = 0; row < kAxes; ++row) SetRow(row, axes.TransformDirection(turn.Row(row)));
 }
 
 void Matrix::RotatePitch(float angle) { TurnAxes(*this, kY, kZ, angle); }

@@ -27,6 +27,10 @@ struct Matrix {
 
     /// The shortest rotation that turns one unit vector onto another.
     static Matrix FromToRotation(const Vector& from, const Vector& to);
+    /// The orientation that the angles give: yaw first, then pitch, then roll, each about the axes
+    /// already turned. Entities, sprites, meshes and matrix commands all build their orientation
+    /// from angles here, so that one set of angles gives one matrix, down to the sign of zero.
+    static Matrix EulerRotation(float pitch, float yaw, float roll);
 
     constexpr bool operator==(const Matrix&) const = default;
 
@@ -53,7 +57,7 @@ struct Matrix {
     /// The lengths of the three axes.
     Vector GetMatrixScale() const { return {Row(0).Length(), Row(1).Length(), Row(2).Length()}; }
 
-    /// The angles that `Rotate` would need to reach this orientation from the identity.
+    /// The angles that `EulerRotation` would need to reach this orientation.
     float GetPitch() const;
     float GetYaw() const;
     float GetRoll() const;
@@ -69,6 +73,8 @@ struct Matrix {
     /// coordinates (see `FlipZ`). The result is divided by the sum of the last column, which is 1
     /// for any transform without perspective.
     Vector TransformVec(const Vector& v, bool translate) const;
+    /// The same in GL's coordinates, those of the matrix itself and of the vertex arrays.
+    Vector TransformVecInGl(const Vector& v, bool translate) const;
 
     constexpr Matrix operator*(const Matrix& second) const {
         Matrix product;
@@ -95,7 +101,8 @@ struct Matrix {
         SetRow(1, Row(1) * factors.y);
         SetRow(2, Row(2) * factors.z);
     }
-    /// Yaw first, then pitch, then roll.
+    /// Makes `EulerRotation(pitch, yaw, roll)` act before this transform; the translation and the
+    /// last column stay as they are.
     void Rotate(float pitch, float yaw, float roll);
     void RotatePitch(float angle);
     void RotateYaw(float angle);

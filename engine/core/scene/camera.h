@@ -105,6 +105,9 @@ public:
     /// meshes, transparent meshes (farthest first), negative orders (-1 first). During a camera
     /// pass, the mesh joins that pass's list.
     static void RenderListAdd(Mesh& mesh);
+
+    // ---- Sprites facing the camera: defined in engine/geometry/mesh/sprite_render.cpp ----
+
     /// Computes the sprite's `mat_sp` for this camera. Turns the sprite's own `mat` too.
     void UpdateSprite(Sprite& sprite) const;
     /// Appends the sprite's quad, as `mat_sp` places it in the world.

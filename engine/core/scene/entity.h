@@ -53,14 +53,11 @@ public:
     static inline Registry<Entity> pick_list;     ///< Those with a `pick_mode`.
     static inline std::array<Registry<Entity>, kCollisionTypes> collision_type_list;
 
-    ~Entity() override;
+    // The members are defined here or in the file that heads their group: a bare file name lies
+    // beside this header, a path starts at `engine/`.
 
-    /// Copies the entity and its subtree under `new_parent`, which may lie inside that subtree.
-    /// The copies are shown. Null when this entity cannot be copied; a descendant that cannot is
-    /// left out with everything below it.
-    Entity* CopyEntity(Entity* new_parent = nullptr);
-    /// Destroys the entity and its subtree. Does nothing to the scene root.
-    virtual void FreeEntity();
+    // ---- What a class overrides: here ----
+
     virtual void Update() {}
     virtual void Render() {}
     /// Called by the camera's walk on every shown entity whose alpha is not 0. Gives the mesh to
@@ -77,7 +74,19 @@ public:
     virtual Mesh* AsMesh() { return nullptr; }
     virtual Sprite* AsSprite() { return nullptr; }
 
-    // ---- The tree. A null parent means the top level. ----
+    // ---- Copying: entity_copy.cpp ----
+
+    /// Copies the entity and its subtree under `new_parent`, which may lie inside that subtree.
+    /// The copies are shown. Null when this entity cannot be copied; a descendant that cannot is
+    /// left out with everything below it.
+    Entity* CopyEntity(Entity* new_parent = nullptr);
+
+    // ---- The tree and the end of life: entity_tree.cpp ----
+    // A null parent means the top level.
+
+    ~Entity() override;
+    /// Destroys the entity and its subtree. Does nothing to the scene root.
+    virtual void FreeEntity();
 
     /// Gives a new entity its class name, its parent, its world matrix and a place in
     /// `entity_list`.
@@ -85,9 +94,6 @@ public:
     /// Moves the entity to the end of the parent's children; its `mat` becomes the parent's until
     /// the next rebuild. Refuses to make an entity its own ancestor.
     void AddParent(Entity* new_parent);
-    /// Like `AddParent`, but leaves every world matrix current. With `global` the entity stays
-    /// where it is in the world: its whole scale moves into `rotmat` and the local scale is 1.
-    void EntityParent(Entity* new_parent, int global = 1);
 
     Entity* GetParent() const { return parent; }
     int CountChildren() const { return child_list.size(); }
@@ -120,7 +126,8 @@ public:
     std::string EntityName() const { return name; }
     std::string EntityClass() const { return class_name; }
 
-    // ---- Moving, turning and scaling. Each leaves `mat` current in the whole subtree. ----
+    // ---- Moving, turning and scaling: entity_transform.cpp ----
+    // Each leaves `mat` current in the whole subtree.
 
     /// In the world when `global` is exactly 1, else in the parent's space.
     void PositionEntity(float x, float y, float z, int global = 0);
@@ -137,8 +144,11 @@ public:
     /// Turns `axis` (1 is x, 2 is y, 3 is z) towards a world direction, by the fraction `rate` of
     /// the angle between them.
     void AlignToVector(float x, float y, float z, int axis, float rate = 1);
+    /// Like `AddParent`, but leaves every world matrix current. With `global` the entity stays
+    /// where it is in the world: its whole scale moves into `rotmat` and the local scale is 1.
+    void EntityParent(Entity* new_parent, int global = 1);
 
-    // ---- The matrices behind them ----
+    // ---- The matrices behind them: entity_matrices.cpp ----
 
     /// Rebuilds `mat` in the whole subtree. Call it after writing a local field directly.
     void MQ_Update();
@@ -157,8 +167,8 @@ public:
     /// Turns `rotmat` about a unit axis, as `TurnEntity` does, without rebuilding `mat`.
     void MQ_Turn(float angle, float x, float y, float z, int global = 0);
 
-    // ---- From one entity's space to another's; null is the world. ----
-    // The result is also left in `tformed_x`, `tformed_y` and `tformed_z`.
+    // ---- From one entity's space to another's: entity_matrices.cpp ----
+    // Null is the world. The result is also left in `tformed_x`, `tformed_y` and `tformed_z`.
 
     static Vector TFormPoint(float x, float y, float z, const Entity* source,
                              const Entity* destination);
@@ -172,7 +182,8 @@ public:
     static float TFormedZ() { return tformed_z; }
     static inline float tformed_x = 0, tformed_y = 0, tformed_z = 0;
 
-    // ---- Queries. Angles and scales are the world's only when `global` is exactly 1. ----
+    // ---- Queries: entity_queries.cpp ----
+    // Angles and scales are the world's only when `global` is exactly 1.
 
     Vector LocalPosition() const { return {px, py, pz}; }
     Vector WorldPosition() const { return FlipZ(mat.Translation()); }
@@ -194,7 +205,8 @@ public:
     float DeltaPitch(const Entity& target) const;
     Matrix& GetMatrixAddress() { return mat; }
 
-    // ---- Appearance. Colours run from 0 to 255; a `recursive` of exactly 1 means the subtree.
+    // ---- Appearance: entity_appearance.cpp ----
+    // Colours run from 0 to 255; a `recursive` of exactly 1 means the subtree.
 
     void EntityColor(float red, float green, float blue, int recursive = 0);
     void EntityRed(float red, int recursive = 0);
@@ -220,7 +232,10 @@ public:
         for (Entity* child : child_list) child->ApplyTo(recursive, apply);
     }
 
-    // ---- Animation. A sequence that does not exist changes nothing and yields 0. ----
+    // ---- Animation ----
+    // A sequence that does not exist changes nothing and yields 0.
+
+    // Playing: core/animation/playback.cpp.
 
     /// Plays a sequence from the next world update on, `speed` frames at a time, in an `AnimMode`.
     /// The first `transition` updates blend the present pose into its first frame.
@@ -230,9 +245,11 @@ public:
     int AnimLength() const;
     /// Within the sequence; 0 while stopped and during a transition.
     float AnimTime() const;
-    std::optional<FrameRange> Sequence(int sequence) const;
 
-    // These three give the number of the new sequence.
+    // Sequences and keys: core/animation/timeline.cpp.
+    // `ExtractAnimSeq`, `AddAnimSeq` and `AppendAnimSeq` give the number of the new sequence.
+
+    std::optional<FrameRange> Sequence(int sequence) const;
     /// Names the frames `first` to `last`, counted from the start of `sequence`.
     int ExtractAnimSeq(int first, int last, int sequence = 0);
     /// Lengthens a mesh's timeline; the new sequence starts on the old last frame. A still mesh
@@ -242,16 +259,21 @@ public:
     /// Lengthens the timeline by that of another hierarchy, whose bones lend their keys to the
     /// bones of the same name. 0 unless both are animated, or past the bound of `AddAnimSeq`.
     int AppendAnimSeq(const Entity& model);
-    /// `AppendAnimSeq` with the hierarchy of a B3D file, which is freed again.
-    int LoadAnimSeq(const std::string& file);
-
     /// Records the bones' poses as keys. A vertex-animated mesh instead gains a key: its first one,
     /// moved, then scaled, then turned as the entity is.
     void SetAnimKey(float frame, int pos_key = 1, int rot_key = 1, int scale_key = 1);
+
+    // Reading a file's sequences: loaders/native/anim_seq_loading.cpp.
+
+    /// `AppendAnimSeq` with the hierarchy of a B3D file, which is freed again.
+    int LoadAnimSeq(const std::string& file);
+
+    // The bones: core/animation/bone.cpp.
+
     /// Appends every bone among the descendants, depth first.
     void CopyBonesList(std::vector<Ref<Bone>>& bones) const;
 
-    // ---- Collisions and picking ----
+    // ---- Collisions: core/collision/collision_types.cpp ----
 
     /// Type 0 takes no part. A negative type also marks this entity, for good, as a target that
     /// moves and pushes others. Ignores a type beyond `kCollisionTypes`.
@@ -261,8 +283,6 @@ public:
     void EntityRadius(float horizontal, float vertical = 0);
     /// The box moves and turns with the entity, but does not follow its scale.
     void EntityBox(float x, float y, float z, float width, float height, float depth);
-    /// `mode` is a `CollisionMethod`, or 0 for an entity that cannot be picked.
-    void EntityPickMode(int mode, int new_obscurer = 1);
 
     /// Forgets the impacts and the way here, so that the entity can jump through walls.
     void ResetEntity();
@@ -296,6 +316,10 @@ public:
     Entity* CollisionEntity(int index) const;
     Surface* CollisionSurface(int index) const;
 
+    // ---- Picking: core/collision/pick.cpp ----
+
+    /// `mode` is a `CollisionMethod`, or 0 for an entity that cannot be picked.
+    void EntityPickMode(int mode, int new_obscurer = 1);
     // ---- Fields ----
 
     // What an entity that moves at every update touches comes first. Thousands of them, as
@@ -354,6 +378,19 @@ public:
     int obscurer = 0;
 
 protected:
+    /// A new entity of class `Kind` in the scene; what every creator starts with.
+    template <class Kind>
+    static Kind* Spawn(std::string_view new_class_name, Entity* new_parent) {
+        Kind* const made = store.Make<Kind>();
+        made->EnterScene(new_class_name, new_parent);
+        return made;
+    }
+
+    /// True for the classes that are created and copied with the scene root for a null parent.
+    virtual bool NamesRootAsParent() const { return false; }
+
+    // ---- Copying: entity_copy.cpp ----
+
     /// Whether the copies of meshes get surfaces of their own.
     enum class Geometry { kShared, kOwn };
 
@@ -365,14 +402,6 @@ protected:
         std::vector<std::pair<const Entity*, Entity*>> pairs;
     };
 
-    /// A new entity of class `Kind` in the scene; what every creator starts with.
-    template <class Kind>
-    static Kind* Spawn(std::string_view new_class_name, Entity* new_parent) {
-        Kind* const made = store.Make<Kind>();
-        made->EnterScene(new_class_name, new_parent);
-        return made;
-    }
-
     /// The first step of a copy: a new entity from `store` with the fields that the class adds,
     /// or null when there can be none. Runs before the children are copied.
     virtual Entity* Duplicate() = 0;
@@ -382,13 +411,16 @@ protected:
     /// Called on a copy: takes the cull radius and the collision and pick settings, and joins the
     /// lists that they call for.
     virtual void TakeContactSettings(const Entity& source);
-    /// True for the classes that are created and copied with the scene root for a null parent.
-    virtual bool NamesRootAsParent() const { return false; }
 
     Entity* CopySubtree(Entity* new_parent, Geometry geometry);
+
+    // ---- entity_transform.cpp ----
+
     void SetLocalPosition(const Vector& position);
 
 private:
+    // ---- The tree: entity_tree.cpp ----
+
     template <class Visitor>
     void VisitBelow(Visitor& visit, std::uint64_t stamp) {
         for (Entity* child : child_list.Snapshot(stamp)) {
@@ -402,11 +434,23 @@ private:
     bool AcceptsParent(const Entity* new_parent) const;
     void Attach(Entity* new_parent);
     Entity* ParentOrDefault(Entity* new_parent) const;
+
+    // ---- Copying: entity_copy.cpp ----
+
     Entity* CopyBranch(Entity* new_parent, Geometry geometry, Copies& copies);
     void TakePlacement(const Entity& source);
+
+    // ---- entity_transform.cpp ----
+
     void SetWorldPosition(const Vector& position);
+
+    // ---- entity_matrices.cpp ----
+
     Matrix LocalMatrix() const;
     Matrix InverseLocalMatrix() const;
+
+    // ---- entity_queries.cpp ----
+
     Matrix Orientation(int global) const;
     /// The world pitch and yaw at which the entity would face `target`.
     EulerAngles BearingOf(const Entity& target) const;

@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "engine/core/math/angles.h"
 #include "engine/core/math/matrix.h"
 #include "engine/core/math/quaternion.h"
 #include "engine/core/scene/entity.h"
@@ -17,24 +16,6 @@ bool IsTurn(float angle) { return std::abs(angle) > 0; }
 Matrix WithoutTranslation(Matrix matrix) {
     matrix.SetTranslate({});
     return matrix;
-}
-
-/// The turn of axis `from` towards axis `to` by `angle`, one factor of `EulerRotation`.
-Matrix AxisTurn(int from, int to, float angle) {
-    const auto cosine = static_cast<float>(CosDeg(angle));
-    const auto sine = static_cast<float>(SinDeg(angle));
-    Matrix turn;
-    turn(from, from) = turn(to, to) = cosine;
-    turn(from, to) = sine;
-    turn(to, from) = -sine;
-    return turn;
-}
-
-/// Roll, then pitch, then yaw, each a whole matrix multiplied in. Turning the rows in place would
-/// round the same but leave -0 where the product has 0, and the angle queries would then read a
-/// half turn as -180.
-Matrix EulerRotation(float pitch, float yaw, float roll) {
-    return AxisTurn(0, 1, roll) * AxisTurn(1, 2, pitch) * AxisTurn(2, 0, yaw);
 }
 
 /// The turns of `TurnEntity` as one rotation, pitch first, then yaw, then roll, each about the
@@ -93,7 +74,7 @@ void Entity::TranslateEntity(float x, float y, float z) {
 }
 
 void Entity::RotateEntity(float pitch, float yaw, float roll, int global) {
-    rotmat = EulerRotation(pitch, yaw, roll);
+    rotmat = Matrix::EulerRotation(pitch, yaw, roll);
     if (global && parent) {
         // Undo the ancestors' rotation but not their scale.
         Matrix unrotate = WithoutTranslation(parent->MQ_GetInvMatrix());

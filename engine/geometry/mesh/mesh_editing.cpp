@@ -160,9 +160,7 @@ void Mesh::ScaleMesh(float x, float y, float z) {
 }
 
 void Mesh::RotateMesh(float pitch, float yaw, float roll) {
-    Matrix rotation;
-    rotation.Rotate(pitch, yaw, roll);
-    TransformMesh(rotation);
+    TransformMesh(Matrix::EulerRotation(pitch, yaw, roll));
 }
 
 void Mesh::PositionMesh(float x, float y, float z) {

@@ -30,7 +30,7 @@ void Orient(Sprite& sprite, const Camera& camera) {
     switch (static_cast<SpriteView>(sprite.view_mode)) {
         case SpriteView::kFacing: turn = camera.mat; break;
         case SpriteView::kFacingWithoutRoll:
-            turn.Rotate(camera.EntityPitch(kGlobal), camera.EntityYaw(kGlobal), 0);
+            turn = Matrix::EulerRotation(camera.EntityPitch(kGlobal), camera.EntityYaw(kGlobal), 0);
             break;
         case SpriteView::kUpright: turn.RotateYaw(camera.EntityYaw(kGlobal)); break;
         default: return;

@@ -33,12 +33,13 @@ TEST_F(WorldCommands, ClearWorldFreesWhatItIsAskedToAndKeepsTheRoot) {
     EXPECT_EQ(TGlobal3D::root_ent->exists, 1);
 }
 
-TEST_F(WorldCommands, FreeAllEntitiesWalksAtLeastOnce) {
+TEST_F(WorldCommands, FreeAllEntitiesAlsoFreesTheUnwrappedAndKeepsTheRoot) {
     CreateLight(1, CreatePivot());
-    int passes = 0;
-    TGlobal3D::FreeAllEntities(passes);
-    EXPECT_EQ(passes, -1);
+    engine::Pivot::CreatePivot();
+    TGlobal3D::FreeAllEntities();
     EXPECT_TRUE(TEntity::entity_list.empty());
+    EXPECT_EQ(engine::Entity::store.size(), 0);
+    EXPECT_EQ(TGlobal3D::root_ent->exists, 1);
 }
 
 TEST_F(WorldCommands, SwitchesIgnoreOtherValuesThanZeroAndOne) {

@@ -43,15 +43,6 @@ bool IsFramebufferTarget(int target) {
     return split_targets && (target == GL_READ_FRAMEBUFFER || target == GL_DRAW_FRAMEBUFFER);
 }
 
-/// False when there was nothing to free.
-bool FreeParentlessEntities() {
-    const int before = TEntity::ent_map.size();
-    for (const auto& entity : TEntity::entity_list) {
-        if (!entity->parent) entity->FreeEntity();
-    }
-    return TEntity::ent_map.size() < before;
-}
-
 }  // namespace
 
 void TGlobal3D::InitGlobals() {
@@ -112,17 +103,14 @@ void TGlobal3D::MSAntiAlias(int flag) { MSAntiAliasEntry(flag); }
 void TGlobal3D::ClearWorld(int entities, int brushes, int textures) {
     if (entities) {
         DropCollisionPivots();
-        FreeEntitiesEntry();
+        FreeAllEntities();
         ClearCollisions();
     }
     if (brushes) FreeBrushesEntry();
     if (textures) FreeTexturesEntry();
 }
 
-void TGlobal3D::FreeAllEntities(int& passes) {
-    while (FreeParentlessEntities() && passes > 0) --passes;
-    passes = -1;
-}
+void TGlobal3D::FreeAllEntities() { FreeAllEntitiesEntry(); }
 
 void TGlobal3D::DebugGlobals(int level, int base) {
     const auto instance = [](const auto& wrapper) -> engine::Object* {

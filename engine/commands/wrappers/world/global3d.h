@@ -49,9 +49,8 @@ public:
 
     /// Shaders stay.
     static void ClearWorld(int entities = 1, int brushes = 1, int textures = 1);
-    /// Frees the wrapped entities whose `parent` is null, in up to `passes` + 1 walks, and leaves
-    /// `passes` at -1.
-    static void FreeAllEntities(int& passes);
+    /// Frees every entity but the scene root, wrapped or not: the first step of `ClearWorld`.
+    static void FreeAllEntities();
 
     // ---- The engine's settings, in place ----
 
