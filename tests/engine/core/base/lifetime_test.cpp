@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
 #include <vector>
@@ -156,6 +157,58 @@ TEST(Store, InsideCallersCodeFreesOnlyOnceTheOutermostRenderEnds) {
         EXPECT_EQ(third_ref.get(), third);
     });
     EXPECT_EQ(third_ref.get(), nullptr);
+}
+
+/// A first base with a table of its own, which puts `Item` away from the start of `Mixed`.
+struct Padding {
+    virtual ~Padding() = default;
+    std::array<double, 9> payload{};
+};
+
+/// An object whose `Object` part does not begin where its slot does, counting its destructions.
+struct Mixed : Padding, Item {
+    explicit Mixed(int number, int& deaths) : Item(number), deaths_(&deaths) {}
+    ~Mixed() override { ++*deaths_; }
+    int* deaths_;
+};
+
+TEST(Store, ObjectsOfEverySizeDieOnceAndTheirSlotsServeAgainUnseenByOldReferences) {
+    Store<Item> store;
+    int deaths = 0;
+    std::vector<Item*> items;
+    std::vector<Ref<Item>> refs;
+    for (int i = 0; i < 150; ++i) {  // Across several blocks of each size.
+        Item* const made = i % 3 == 0 ? store.Make<Mixed>(i, deaths) : store.Make(i);
+        items.push_back(made);
+        refs.emplace_back(made);
+    }
+    for (int i = 0; i < 150; ++i) {
+        ASSERT_TRUE(store.Owns(*items[i]));
+        ASSERT_EQ(items[i]->key, i);
+    }
+
+    // In creation order, as a scene is often freed.
+    for (int i = 0; i < 60; ++i) store.Free(*items[i]);
+    EXPECT_EQ(deaths, 20);
+    EXPECT_EQ(store.size(), 90);
+    for (int i = 0; i < 150; ++i) EXPECT_EQ(refs[i].get(), i < 60 ? nullptr : items[i]) << i;
+
+    // The newest freed slot of each size is the first to serve again; a reference to the object
+    // that lived there stays null.
+    Item* const again = store.Make<Mixed>(1000, deaths);
+    Item* const plain = store.Make(1001);
+    ASSERT_NE(static_cast<void*>(again), dynamic_cast<void*>(again));
+    EXPECT_EQ(again, items[57]);
+    EXPECT_EQ(plain, items[59]);
+    EXPECT_EQ(refs[57].get(), nullptr);
+    EXPECT_TRUE(store.Owns(*again));
+    EXPECT_EQ(again->key, 1000);
+    for (int i = 60; i < 150; ++i) EXPECT_EQ(items[i]->key, i) << "a live object was overwritten";
+
+    store.Clear();
+    EXPECT_EQ(deaths, 51);
+    EXPECT_EQ(store.size(), 0);
+    for (const Ref<Item>& ref : refs) EXPECT_EQ(ref.get(), nullptr);
 }
 
 TEST(Ref, TurnsNullWithItsTargetAndIgnoresCopiesOfIt) {
