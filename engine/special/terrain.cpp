@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/core/collision/tree/tree_query.h"
 #include "engine/core/io/file.h"
@@ -347,6 +348,10 @@ bool Terrain::SplitsFor(const Vector& eye, int depth, const Corner& p, const Cor
 /// Refines for an eye, keeps the triangles whose bounds `keeps` passes and gives them to `give`.
 template <class Keeps, class Give>
 struct Terrain::EyeWalk {
+    // A constructor of its own, from which the walk's types are deduced.
+    EyeWalk(const Terrain& of, const Vector& from, Keeps kept, Give given)
+        : terrain(of), eye(from), keeps(std::move(kept)), give(std::move(given)) {}
+
     const Terrain& terrain;
     Vector eye;
     Keeps keeps;

@@ -1,9 +1,7 @@
 #include "platform/io/stream.h"
 
 #include <array>
-#include <cstdint>
 
-#include "platform/io/file_stream.h"
 #include "platform/io/little_endian.h"
 
 namespace lumora::platform {
@@ -62,20 +60,7 @@ std::string TStream::ReadLine() {
 }
 
 std::vector<std::uint8_t> TStream::ReadAll() {
-    // The bytes that the stream says are left go straight into place, so that a large file is
-    // neither copied through a block nor moved as the vector grows. A size beyond what a file may
-    // have is the bound of a stream of unknown length, not its length.
-    const std::int64_t left = Pos() == kNoPosition ? 0 : Size() - Pos();
-    std::vector<std::uint8_t> bytes(left > 0 && left <= kLargestReadFile ? left : 0);
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const std::size_t received = Read(bytes.data() + filled, bytes.size() - filled);
-        if (received == 0) break;
-        filled += received;
-    }
-    bytes.resize(filled);
-
-    // Whatever came after what was announced.
+    std::vector<std::uint8_t> bytes;
     std::array<std::uint8_t, kReadBlockSize> block;
     while (const std::size_t received = Read(block.data(), block.size())) {
         bytes.insert(bytes.end(), block.data(), block.data() + received);

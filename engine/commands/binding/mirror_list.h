@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -43,40 +44,60 @@ private:
 };
 
 /// The wrappers of an engine list's elements, in engine order. It stores nothing: every read is one
-/// pass of `Self::Snapshot()` over the engine's list. So it is always in step, costs nothing while
-/// objects come and go, and may be walked while they do.
+/// pass of `Self::Visit` over the engine's list. So it is always in step, costs nothing while
+/// objects come and go, and may be walked while they do. Counting it and looking for a wrapper in
+/// it copy nothing; a walk goes over a snapshot, which leaves out what is added meanwhile.
 template <class Self, class T>
 class MirrorList : public WrapperList {
 public:
     using Wrappers = std::vector<std::shared_ptr<T>>;
+    /// Given each wrapper in turn; the walk goes on while it gives true.
+    using Visitor = std::function<bool(const std::shared_ptr<T>&)>;
 
-    ListWalk<T> begin() const { return ListWalk<T>(Read()); }
+    ListWalk<T> begin() const { return ListWalk<T>(Snapshot()); }
     std::default_sentinel_t end() const { return {}; }
 
-    int size() const { return static_cast<int>(Read().size()); }
-    bool empty() const { return size() == 0; }
-
-    bool Contains(Handle<T> wanted) const {
-        const Wrappers wrappers = Read();
-        return std::any_of(wrappers.begin(), wrappers.end(),
-                           [&](const auto& wrapper) { return wrapper.get() == wanted.get(); });
+    int size() const {
+        int count = 0;
+        Visit([&count](const std::shared_ptr<T>&) {
+            ++count;
+            return true;
+        });
+        return count;
+    }
+    bool empty() const {
+        return Visit([](const std::shared_ptr<T>&) { return false; });
     }
 
-protected:
-    /// Calls `next(int* cursor)` for each of the `count` engine elements.
-    template <Unwrapped kUnwrapped>
-    static Wrappers Collect(int count, const auto& next) {
+    bool Contains(Handle<T> wanted) const {
+        const T* const target = wanted.get();
+        return !Visit(
+            [target](const std::shared_ptr<T>& wrapper) { return wrapper.get() != target; });
+    }
+
+    Wrappers Snapshot() const {
         Wrappers wrappers;
-        wrappers.reserve(count);
-        for (int cursor = 0; cursor < count;) {
-            auto wrapper = WrapperFor<T, kUnwrapped>(next(&cursor));
-            if (wrapper) wrappers.push_back(std::move(wrapper));
-        }
+        Visit([&wrappers](const std::shared_ptr<T>& wrapper) {
+            wrappers.push_back(wrapper);
+            return true;
+        });
         return wrappers;
     }
 
+protected:
+    /// Calls `next(int* cursor)` for each of the `count` engine elements and `visit` for the
+    /// wrapper of each, while it gives true. True when it went through to the end.
+    template <Unwrapped kUnwrapped>
+    static bool Walk(int count, const auto& next, const auto& visit) {
+        for (int cursor = 0; cursor < count;) {
+            const std::shared_ptr<T> wrapper = WrapperFor<T, kUnwrapped>(next(&cursor));
+            if (wrapper && !visit(wrapper)) return false;
+        }
+        return true;
+    }
+
 private:
-    Wrappers Read() const { return static_cast<const Self&>(*this).Snapshot(); }
+    bool Visit(const auto& visit) const { return static_cast<const Self&>(*this).Visit(visit); }
 };
 
 /// Mirrors one of the engine's registries.
@@ -88,9 +109,10 @@ public:
     /// Counts unwrapped elements too.
     int EngineCount() const { return ListCountEntry(kClass, kId); }
 
-    std::vector<std::shared_ptr<T>> Snapshot() const {
-        return this->template Collect<Unwrapped::kSkip>(
-            EngineCount(), [](int* cursor) { return kItemEntry(kClass, kId, cursor, nullptr); });
+    bool Visit(const auto& visit) const {
+        return this->template Walk<Unwrapped::kSkip>(
+            EngineCount(), [](int* cursor) { return kItemEntry(kClass, kId, cursor, nullptr); },
+            visit);
     }
 };
 
@@ -106,10 +128,11 @@ public:
     /// Counts unwrapped elements too.
     int EngineCount() const { return kCountEntry(holder_->instance, kId); }
 
-    std::vector<std::shared_ptr<T>> Snapshot() const {
-        return this->template Collect<kUnwrapped>(EngineCount(), [this](int* cursor) {
-            return kItemEntry(holder_->instance, kId, cursor, nullptr);
-        });
+    bool Visit(const auto& visit) const {
+        return this->template Walk<kUnwrapped>(
+            EngineCount(),
+            [this](int* cursor) { return kItemEntry(holder_->instance, kId, cursor, nullptr); },
+            visit);
     }
 
 private:

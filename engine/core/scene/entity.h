@@ -301,7 +301,8 @@ public:
     // What an entity that moves at every update touches comes first. Thousands of them, as
     // particles, are bound by memory: the translation of `mat`, just before `px`, `py` and `pz`,
     // starts on 16 bytes, so that the four share one cache line for most entities and two at
-    // worst.
+    // worst. A turn reads and writes the parent, both matrices, the local fields and the child
+    // list, which lie together.
 
     Ref<Entity> parent;  ///< At the top level null, or for some classes the scene root.
     int hide = 0;
@@ -312,6 +313,7 @@ public:
     float px = 0, py = 0, pz = 0;
     float sx = 1, sy = 1, sz = 1;
     Matrix rotmat;                         ///< The rotation within the parent's space.
+    Registry<Entity> child_list;           ///< Beside the matrices, as every move walks it.
     float rx = 0, ry = 0, rz = 0;          ///< Kept for the caller; the transform ignores them,
     float qw = 1, qx = 0, qy = 0, qz = 0;  ///< and these too.
 
@@ -319,7 +321,6 @@ public:
     float alpha_order = 0;  ///< What transparent meshes are sorted by.
     float cull_radius = 0;  ///< Stored negated when the caller has fixed it.
 
-    Registry<Entity> child_list;
     std::string name;
     std::string class_name;
 

@@ -31,16 +31,23 @@ Vector Publish(const Vector& result) {
 }  // namespace
 
 /// Scale, rotation and translation multiplied out, for this runs at every move of every entity.
+/// Each element is `scale * (rotation + offset * weight)`, as in the product of the three
+/// matrices; written out row by row, so that no factor is stored as a scalar and read back as part
+/// of a vector, which stalls.
 Matrix Entity::LocalMatrix() const {
-    const float scales[] = {sx, sy, sz, 1};
-    const float offsets[] = {px, py, -pz, 0};
+    const float x = px, y = py, z = -pz;
     Matrix local;
-    for (int row = 0; row < Matrix::kSize; ++row) {
+    const auto fill = [&](int row, float scale) {
         const float weight = rotmat(row, Matrix::kSize - 1);
-        for (int column = 0; column < Matrix::kSize; ++column) {
-            local(row, column) = scales[row] * (rotmat(row, column) + offsets[column] * weight);
-        }
-    }
+        local(row, 0) = scale * (rotmat(row, 0) + x * weight);
+        local(row, 1) = scale * (rotmat(row, 1) + y * weight);
+        local(row, 2) = scale * (rotmat(row, 2) + z * weight);
+        local(row, 3) = scale * (weight + 0.0f * weight);
+    };
+    fill(0, sx);
+    fill(1, sy);
+    fill(2, sz);
+    fill(Matrix::kTranslationRow, 1);
     return local;
 }
 
@@ -61,6 +68,7 @@ void Entity::MQ_Update() {
 }
 
 void Entity::UpdateChildren(Entity& entity) {
+    if (entity.child_list.empty()) return;
     for (Entity* child : entity.child_list) child->MQ_Update();
 }
 

@@ -37,6 +37,29 @@ Matrix EulerRotation(float pitch, float yaw, float roll) {
     return AxisTurn(0, 1, roll) * AxisTurn(1, 2, pitch) * AxisTurn(2, 0, yaw);
 }
 
+/// The turns of `TurnEntity` as one rotation, pitch first, then yaw, then roll, each about the
+/// entity's own axes or with `global` about the parent's. Each angle's turn is that of
+/// `MQ_Turn`; with one angle the matrix is exactly its matrix, with more the turns are joined as
+/// quaternions, which rounds within a float's precision of the matrix products.
+Matrix JoinedTurn(float pitch, float yaw, float roll, bool global) {
+    const struct {
+        float angle;
+        Vector axis;
+    } turns[] = {{pitch, {1, 0, 0}}, {yaw, {0, 1, 0}}, {roll, {0, 0, 1}}};
+    Quaternion joined;
+    bool first = true;
+    for (const auto& [angle, axis] : turns) {
+        if (!IsTurn(angle)) continue;
+        const Quaternion turn = Quaternion_FromAngleAxis(angle, axis);
+        // `FromQuaternion(a) * FromQuaternion(b)` turns as `b * a`.
+        joined = first    ? turn
+                 : global ? Quaternion_MultiplyQuat(turn, joined)
+                          : Quaternion_MultiplyQuat(joined, turn);
+        first = false;
+    }
+    return FromQuaternion(joined);
+}
+
 }  // namespace
 
 void Entity::SetLocalPosition(const Vector& position) {
@@ -81,9 +104,10 @@ void Entity::RotateEntity(float pitch, float yaw, float roll, int global) {
 }
 
 void Entity::TurnEntity(float pitch, float yaw, float roll, int global) {
-    if (IsTurn(pitch)) MQ_Turn(pitch, 1, 0, 0, global);
-    if (IsTurn(yaw)) MQ_Turn(yaw, 0, 1, 0, global);
-    if (IsTurn(roll)) MQ_Turn(roll, 0, 0, 1, global);
+    if (IsTurn(pitch) || IsTurn(yaw) || IsTurn(roll)) {
+        const Matrix turn = JoinedTurn(pitch, yaw, roll, global != 0);
+        rotmat = global ? rotmat * turn : turn * rotmat;
+    }
     MQ_Update();
 }
 

@@ -107,6 +107,35 @@ TEST_F(WrapperLife, AListCanBeWalkedWhileItsElementsAreFreed) {
     EXPECT_THAT(visited, ElementsAre(first, last));
 }
 
+TEST_F(WrapperLife, AListCountsAndFindsOnlyTheWrappersThatItWouldWalk) {
+    const auto source = CreatePivot();
+    CreateLight(1, source);
+    const auto copy = CopyEntity(source);  // Its lamp has no wrapper.
+    const auto freed = CreatePivot();
+    FreeEntity(freed);
+    const auto walked = TEntity::entity_list.Snapshot();
+    ASSERT_THAT(walked, testing::SizeIs(3));
+
+    EXPECT_EQ(TEntity::entity_list.size(), 3);
+    EXPECT_EQ(TEntity::entity_list.EngineCount(), 4);
+    EXPECT_TRUE(TEntity::entity_list.Contains(copy));
+    EXPECT_FALSE(TEntity::entity_list.Contains(freed));
+    EXPECT_FALSE(TEntity::entity_list.empty());
+    EXPECT_EQ(copy->child_list.size(), 0);
+    EXPECT_TRUE(copy->child_list.empty());
+    EXPECT_FALSE(source->child_list.empty());
+    EXPECT_FALSE(source->child_list.Contains(copy));
+    EXPECT_THAT(TEntity::child_list_queue.Snapshot(), ElementsAre(copy));
+    EXPECT_EQ(TEntity::child_list_queue.size(), 1);
+    EXPECT_TRUE(TEntity::child_list_queue.Contains(copy));
+    EXPECT_FALSE(TEntity::child_list_queue.Contains(source));
+
+    // A list that wraps what it meets counts every element.
+    const auto cube = CreateCube();
+    EXPECT_EQ(cube->surf_list.size(), 1);
+    EXPECT_TRUE(cube->surf_list.Contains(GetSurface(cube, 1)));
+}
+
 TEST_F(WrapperLife, BirthAndDeathAreLoggedTypeByType) {
     const CapturedLog log;
     FreeEntity(CreatePivot());

@@ -138,50 +138,54 @@ int Step(engine::Entity* particle, int /*life*/) {
 
 // ---- The kinds of callback ----
 
-void ShadedCubes(Scene& s, bool before) {
+/// Two entities, each drawn with a shader of its own whose code runs before or after it; `make`
+/// builds an entity that draws with the shader it is given.
+void ShadeEach(
+    Scene& s, bool before,
+    const std::function<std::shared_ptr<TEntity>(const std::shared_ptr<TShader>&)>& make) {
     for (const int mine : {0, 1}) {
         s.shader[mine] = CreateShaderMaterial("called");
         ShaderFunction(s.shader[mine], before ? Callback(mine) : nullptr,
                        before ? nullptr : Callback(mine));
-        s.entity[mine] = CreateCube();
-        PositionEntity(s.entity[mine], 0, 0, 5);
-        ShadeEntity(s.entity[mine], s.shader[mine]);
+        s.entity[mine] = make(s.shader[mine]);
     }
     s.make_another = [&s](int mine) { CopyEntity(s.entity[mine]); };
     s.drop_function = [&s](int mine) { ShaderFunction(s.shader[mine], nullptr, nullptr); };
 }
 
+void ShadedCubes(Scene& s, bool before) {
+    ShadeEach(s, before, [](const std::shared_ptr<TShader>& shader) -> std::shared_ptr<TEntity> {
+        const auto cube = CreateCube();
+        PositionEntity(cube, 0, 0, 5);
+        ShadeEntity(cube, shader);
+        return cube;
+    });
+}
+
 /// A terrain draws while the scene tree is walked, so what its shader's code adds meets that walk.
 void ShadedTerrains(Scene& s) {
-    for (const int mine : {0, 1}) {
-        s.shader[mine] = CreateShaderMaterial("called");
-        ShaderFunction(s.shader[mine], Callback(mine), nullptr);
-        s.entity[mine] = CreateTerrain(8);
-        PositionEntity(s.entity[mine], -4, -2, 2);
-        ShadeEntity(s.entity[mine], s.shader[mine]);
-    }
-    s.make_another = [&s](int mine) { CopyEntity(s.entity[mine]); };
-    s.drop_function = [&s](int mine) { ShaderFunction(s.shader[mine], nullptr, nullptr); };
+    ShadeEach(s, true, [](const std::shared_ptr<TShader>& shader) -> std::shared_ptr<TEntity> {
+        const auto terrain = CreateTerrain(8);
+        PositionEntity(terrain, -4, -2, 2);
+        ShadeEntity(terrain, shader);
+        return terrain;
+    });
 }
 
 /// An octree draws its blocks while the scene tree is walked, and the code of a block's shader may
 /// free it; the mesh attached in its own place outlives it.
 void ShadedOctrees(Scene& s) {
-    for (const int mine : {0, 1}) {
-        s.shader[mine] = CreateShaderMaterial("called");
-        ShaderFunction(s.shader[mine], Callback(mine), nullptr);
+    ShadeEach(s, true, [](const std::shared_ptr<TShader>& shader) -> std::shared_ptr<TEntity> {
         const auto tree = CreateOcTree(4, 4, 4);
         PositionEntity(tree, 0, 0, 6);
         const auto block = CreateCube();
-        ShadeEntity(block, s.shader[mine]);
+        ShadeEntity(block, shader);
         OctreeBlock(tree, block, 1, 1, 1, 1);
         const auto mesh = CreateCube();
         PositionEntity(mesh, -2, -2, 4);
         OctreeMesh(tree, mesh, 1, -1, -1, -1);
-        s.entity[mine] = tree;
-    }
-    s.make_another = [&s](int mine) { CopyEntity(s.entity[mine]); };
-    s.drop_function = [&s](int mine) { ShaderFunction(s.shader[mine], nullptr, nullptr); };
+        return tree;
+    });
 }
 
 constexpr TFluid::FieldFunction kFields[] = {Field<0>, Field<1>};

@@ -146,7 +146,7 @@ public:
 
     /// The live meshes that `CreatePlane` has made, oldest first.
     static constexpr struct PlaneList : MirrorList<PlaneList, TMesh> {
-        Wrappers Snapshot() const;
+        bool Visit(const Visitor& visit) const;
     } plane_list{};
     int plane_divisions = 1;
 

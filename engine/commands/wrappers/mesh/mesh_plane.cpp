@@ -51,7 +51,10 @@ void FillGrid(Handle<TSurface> grid, int divisions, float cell_size) {
 
 // A member, as MirrorList reads every list through its instance.
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
-std::vector<std::shared_ptr<TMesh>> TMesh::PlaneList::Snapshot() const { return Planes(); }
+bool TMesh::PlaneList::Visit(const Visitor& visit) const {
+    const auto& planes = Planes();
+    return std::all_of(planes.begin(), planes.end(), visit);
+}
 
 std::shared_ptr<TMesh> TMesh::CreatePlane(int divisions, Handle<TEntity> new_parent) {
     std::shared_ptr<TMesh> plane = CreateMesh(new_parent);

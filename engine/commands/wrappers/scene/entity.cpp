@@ -65,12 +65,10 @@ void TEntity::EntityListRemove(const WrapperList& list, Handle<TEntity> child) {
 
 // A member, as MirrorList reads every list through its instance.
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
-std::vector<std::shared_ptr<TEntity>> TEntity::ChildListQueue::Snapshot() const {
-    std::vector<std::shared_ptr<TEntity>> waiting = entity_list.Snapshot();
-    std::erase_if(waiting, [](const auto& entity) {
-        return entity->child_list.size() == entity->CountChildren();
+bool TEntity::ChildListQueue::Visit(const Visitor& visit) const {
+    return entity_list.Visit([&visit](const std::shared_ptr<TEntity>& entity) {
+        return entity->child_list.size() == entity->CountChildren() || visit(entity);
     });
-    return waiting;
 }
 
 std::shared_ptr<TEntity> TEntity::GetParent() const { return GetObject(GetParentEntry(instance)); }

@@ -176,7 +176,7 @@ public:
     static constexpr ListCursor animate_list_id{animate_list};
     /// The entities that have children without a wrapper.
     static constexpr struct ChildListQueue : MirrorList<ChildListQueue, TEntity> {
-        Wrappers Snapshot() const;
+        bool Visit(const Visitor& visit) const;
     } child_list_queue{};
 
     static constexpr StaticMember<StaticFloatEntry, class_id::kEntity, 71> tformed_x{};

@@ -28,6 +28,9 @@ Matrix Yaw(float degrees) { return Plane(2, 0, degrees); }
 Matrix Roll(float degrees) { return Plane(0, 1, degrees); }
 Matrix Euler(const Vector& a) { return Roll(a.z) * Pitch(a.x) * Yaw(a.y); }
 
+/// What a turn by an angle is: not 0, nor what is not a number.
+bool IsTurn(float angle) { return std::abs(angle) > 0; }
+
 Vector Apply(const Matrix& m, const Vector& point) { return FlipZ(m.TransformPoint(FlipZ(point))); }
 
 class EntityTransform : public test::TreeTest {
@@ -125,6 +128,56 @@ TEST_F(EntityTransform, TurnsAboutItsOwnAxesOrTheParents) {
     entity->TurnEntity(40, NAN, 60, 1);
     EXPECT_THAT(entity->rotmat, IsCloseTo(Euler(start) * Pitch(40) * Roll(60)));
     EXPECT_THAT(entity->mat, IsCloseTo(entity->rotmat * entity->parent->mat));
+}
+
+TEST_F(EntityTransform, TurnsAsItsSingleTurnsInOrderWhateverTheAnglesParentAndScale) {
+    // Each turn is made twice, so that the second meets the turn that the first left behind, and
+    // each set of angles is made about the entity's own axes and then the parent's.
+    const Vector turns[] = {{0, 1, 0},     {0, -1, 0},    {1, 0, 0},       {0, 0, -179},
+                            {0, 180, 0},   {90, 0, 0},    {0, 0, 360},     {1e-3f, 0, 0},
+                            {30, -45, 60}, {-170, 10, 0}, {0, 89.5f, -90}, {NAN, 45, -5}};
+    Entity* const parent = Pivot::CreatePivot();
+    parent->RotateEntity(25, -70, 40);
+    parent->ScaleEntity(-2, 0.5f, 3);
+    for (Entity* const above : {static_cast<Entity*>(nullptr), parent}) {
+        for (const Vector& turn : turns) {
+            for (const int global : {0, 1}) {
+                Entity* const fast = Pivot::CreatePivot(above);
+                Entity* const plain = Pivot::CreatePivot(above);
+                const Vector p = VectorBetween(-3, 3);
+                const Vector a = VectorBetween(-180, 180);
+                const Vector s = VectorBetween(0.6f, 1.5f) * Vector{-1, 1, 1};
+                for (Entity* const entity : {fast, plain}) {
+                    entity->PositionEntity(p.x, p.y, p.z);
+                    entity->RotateEntity(a.x, a.y, a.z);
+                    entity->ScaleEntity(s.x, s.y, s.z);
+                }
+                const bool one_axis = IsTurn(turn.x) + IsTurn(turn.y) + IsTurn(turn.z) == 1;
+                for (int twice = 0; twice < 2; ++twice) {
+                    fast->TurnEntity(turn.x, turn.y, turn.z, global);
+                    if (IsTurn(turn.x)) plain->MQ_Turn(turn.x, 1, 0, 0, global);
+                    if (IsTurn(turn.y)) plain->MQ_Turn(turn.y, 0, 1, 0, global);
+                    if (IsTurn(turn.z)) plain->MQ_Turn(turn.z, 0, 0, 1, global);
+                    plain->MQ_Update();
+                }
+                const auto label = testing::Message()
+                                   << turn.x << " " << turn.y << " " << turn.z
+                                   << (global ? " global" : "") << (above ? " parented" : "");
+                if (one_axis) {
+                    EXPECT_EQ(fast->rotmat, plain->rotmat) << label;
+                    EXPECT_EQ(fast->mat, plain->mat) << label;
+                } else {
+                    EXPECT_THAT(fast->rotmat, IsCloseTo(plain->rotmat, 1e-5f)) << label;
+                    EXPECT_THAT(fast->mat, IsCloseTo(plain->mat, 1e-4f)) << label;
+                }
+                const Matrix world = Matrix::FromAxes({s.x, 0, 0}, {0, s.y, 0}, {0, 0, s.z}) *
+                                     fast->rotmat *
+                                     Matrix::FromAxes({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, FlipZ(p)) *
+                                     (above ? above->mat : Matrix{});
+                EXPECT_THAT(fast->mat, IsCloseTo(world, 1e-4f)) << label;
+            }
+        }
+    }
 }
 
 TEST_F(EntityTransform, MovesAlongItsOwnAxesAndTranslatesAlongTheParents) {
