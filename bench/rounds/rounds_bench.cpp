@@ -277,10 +277,9 @@ int main(int argc, char** argv) {
               CountTriangles(GetSurface(model, 1)) == kCubeTriangles,
           "the cube is not one of 24 vertices and 12 triangles");
 
-    // First, while no store holds slots to spare, which the heap would count as taken.
-    CopyBytes(model);
     FieldRounds(model, 10'000, 100, "_10k");
     FieldRounds(model, 100'000, 1000, "_100k");
+    CopyBytes(model);
     FreeEntity(model);
     PickRounds();
     LoadRounds(obj_file, grid_triangles);

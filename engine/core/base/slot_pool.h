@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
 #include <new>
-#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -27,58 +25,86 @@ inline void Open([[maybe_unused]] void* address, [[maybe_unused]] std::size_t si
 #endif
 }
 
+constexpr std::size_t RoundUp(std::size_t size) {
+    return (size + __STDCPP_DEFAULT_NEW_ALIGNMENT__ - 1) / __STDCPP_DEFAULT_NEW_ALIGNMENT__ *
+           __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+}
+
 }  // namespace slot_memory
 
 /// Raw memory for objects of one size, cut from blocks of many slots, so that making and freeing
 /// an object costs no call of the heap for most of them.
 ///
-/// A freed slot is the first to be handed out again, while its memory is still in the caches.
-/// The blocks grow from `kFirstBlockSlots` slots to `kMostBlockSlots`, so that a kind with few
-/// objects holds little, and they are all given back once the last slot is: a pool holds memory
-/// only while one of its objects lives. Under the address sanitizer a free slot cannot be read.
+/// Each slot has the address of its block in front of it, and each block keeps its own free
+/// slots: once they are all back, the block goes back to the heap, save one empty block kept as a
+/// spare, so that making and freeing one object in a loop does not call the heap each time. Slots
+/// come from the block most recently given a slot back, the latest freed first, while its memory
+/// is still in the caches. The blocks grow from `kFirstBlockSlots` slots to `kMostBlockSlots`, so
+/// that a kind with few objects holds little. Under the address sanitizer a free slot cannot be
+/// read.
+///
+/// The pool must outlive the slots it hands out.
 class SlotPool {
 public:
     static constexpr std::size_t kAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     static constexpr std::size_t kFirstBlockSlots = 8;
     static constexpr std::size_t kMostBlockSlots = 64;
 
-    /// The slot size that an object of `size` bytes takes.
+    /// The bytes from one slot to the next for an object of `size` bytes, its block's address
+    /// included.
     static constexpr std::size_t SlotSize(std::size_t size) {
-        return (std::max(size, sizeof(FreeSlot)) + kAlignment - 1) / kAlignment * kAlignment;
+        return slot_memory::RoundUp(std::max(size, sizeof(FreeSlot)) + sizeof(Block*));
     }
 
     constexpr explicit SlotPool(std::size_t object_size) : slot_size_(SlotSize(object_size)) {}
-    ~SlotPool() { Release(); }
+    ~SlotPool() {
+        if (spare_) Drop(spare_);
+    }
     SlotPool(const SlotPool&) = delete;
     SlotPool& operator=(const SlotPool&) = delete;
 
     std::size_t slot_size() const { return slot_size_; }
     /// The slots handed out and not yet given back.
     std::size_t live() const { return live_; }
-    /// The slots in all blocks, handed out or not.
+    /// The blocks taken from the heap and not yet given back, the spare included.
+    std::size_t blocks() const { return blocks_; }
+    /// The slots of those blocks.
     std::size_t capacity() const { return capacity_; }
 
-    /// A slot of `slot_size()` bytes, aligned for any object the heap could hold.
+    /// A slot of `slot_size()` bytes, less its block's address, aligned for any object the heap
+    /// could hold.
     void* Take() {
+        Block* const block = open_ ? open_ : Open();
         ++live_;
-        if (FreeSlot* const slot = free_) {
-            slot_memory::Open(slot, slot_size_);
-            free_ = slot->next;
-            return slot;
+        ++block->live;
+        std::byte* slot;
+        if (FreeSlot* const free = block->free) {
+            slot = reinterpret_cast<std::byte*>(free);
+            slot_memory::Open(slot, slot_size_ - sizeof(Block*));
+            block->free = free->next;
+        } else {
+            slot = Slots(block) + (block->slots - block->unused) * slot_size_;
+            --block->unused;
+            slot_memory::Open(slot - sizeof(Block*), slot_size_);
+            ::new (slot - sizeof(Block*)) Block*(block);
         }
-        if (unused_ == 0) Grow();
-        const Block& newest = blocks_.back();
-        std::byte* const slot = newest.memory.get() + (newest.slots - unused_) * slot_size_;
-        --unused_;
-        slot_memory::Open(slot, slot_size_);
+        if (!block->free && block->unused == 0) Unlink(block);
         return slot;
     }
 
     /// Takes back a slot from `Take`, whose object has been destroyed.
     void Give(void* slot) {
-        if (--live_ == 0) return Release();
-        free_ = ::new (slot) FreeSlot{free_};
-        slot_memory::Close(slot, slot_size_);
+        Block* const block = *std::launder(
+            reinterpret_cast<Block**>(static_cast<std::byte*>(slot) - sizeof(Block*)));
+        --live_;
+        const bool was_full = !block->free && block->unused == 0;
+        block->free = ::new (slot) FreeSlot{block->free};
+        slot_memory::Close(slot, slot_size_ - sizeof(Block*));
+        if (--block->live == 0) return Retire(block);
+        if (block != open_) {
+            if (!was_full) Unlink(block);
+            Push(block);
+        }
     }
 
 private:
@@ -86,36 +112,86 @@ private:
         FreeSlot* next;
     };
 
+    /// The header at the start of a block. A block with a slot to hand out is on the open list.
     struct Block {
-        std::unique_ptr<std::byte[]> memory;
-        std::size_t slots;
+        FreeSlot* free = nullptr;  ///< The slots given back, the latest first.
+        std::size_t slots = 0;
+        std::size_t unused = 0;  ///< The slots at the end never handed out.
+        std::size_t live = 0;
+        Block* previous = nullptr;
+        Block* next = nullptr;
     };
 
-    void Grow() {
-        const std::size_t slots = blocks_.empty()
-                                      ? kFirstBlockSlots
-                                      : std::min(2 * blocks_.back().slots, kMostBlockSlots);
-        Block& block = blocks_.emplace_back(
-            Block{std::make_unique_for_overwrite<std::byte[]>(slots * slot_size_), slots});
-        slot_memory::Close(block.memory.get(), slots * slot_size_);
-        unused_ = slots;
-        capacity_ += slots;
+    /// From the start of a block to its first slot's object, past the block's address.
+    static constexpr std::size_t kFirstSlot = slot_memory::RoundUp(sizeof(Block) + sizeof(Block*));
+
+    static std::byte* Slots(Block* block) {
+        return reinterpret_cast<std::byte*>(block) + kFirstSlot;
     }
 
-    void Release() {
-        for (const Block& block : blocks_)
-            slot_memory::Open(block.memory.get(), block.slots * slot_size_);
-        blocks_.clear();
-        free_ = nullptr;
-        unused_ = 0;
-        capacity_ = 0;
+    static std::size_t BlockBytes(std::size_t slots, std::size_t slot_size) {
+        return kFirstSlot - sizeof(Block*) + slots * slot_size;
+    }
+
+    /// The spare, or a new block, put on the open list.
+    Block* Open() {
+        Block* block = spare_;
+        spare_ = nullptr;
+        if (!block) {
+            const std::size_t slots = next_block_slots_;
+            next_block_slots_ = std::min(2 * slots, kMostBlockSlots);
+            block = ::new (::operator new(BlockBytes(slots, slot_size_))) Block{};
+            block->slots = slots;
+            block->unused = slots;
+            slot_memory::Close(Slots(block) - sizeof(Block*), slots * slot_size_);
+            ++blocks_;
+            capacity_ += slots;
+        }
+        Push(block);
+        return block;
+    }
+
+    /// Off the open list; the spare, its slots in the order they came back, if there is none,
+    /// else back to the heap.
+    void Retire(Block* block) {
+        Unlink(block);
+        if (!spare_) {
+            spare_ = block;
+            return;
+        }
+        Drop(block);
+    }
+
+    void Drop(Block* block) {
+        const std::size_t slots = block->slots;
+        slot_memory::Open(Slots(block) - sizeof(Block*), slots * slot_size_);
+        block->~Block();
+        ::operator delete(block, BlockBytes(slots, slot_size_));
+        --blocks_;
+        capacity_ -= slots;
+    }
+
+    void Push(Block* block) {
+        block->previous = nullptr;
+        block->next = open_;
+        if (open_) open_->previous = block;
+        open_ = block;
+    }
+
+    void Unlink(Block* block) {
+        if (block->previous) block->previous->next = block->next;
+        if (block->next) block->next->previous = block->previous;
+        if (open_ == block) open_ = block->next;
+        block->previous = nullptr;
+        block->next = nullptr;
     }
 
     std::size_t slot_size_;
-    std::vector<Block> blocks_;
-    FreeSlot* free_ = nullptr;
-    std::size_t unused_ = 0;  ///< The slots at the end of the newest block never handed out.
+    std::size_t next_block_slots_ = kFirstBlockSlots;
+    Block* open_ = nullptr;  ///< The blocks with slots to hand out, the latest given to first.
+    Block* spare_ = nullptr;
     std::size_t live_ = 0;
+    std::size_t blocks_ = 0;
     std::size_t capacity_ = 0;
 };
 
