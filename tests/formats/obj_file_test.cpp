@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,6 +74,49 @@ TEST(ObjFile, ListsStatementsInOrder) {
                             FieldsAre(Kind::kUseMaterial, "c", 3, _, 0),
                             FieldsAre(Kind::kFaces, "", 4, 6, 3)));
     EXPECT_EQ(file.face_count, 3u);
+}
+
+/// Every value of a parsed file, exactly, in one text.
+std::string Dump(const ObjFile& file) {
+    std::string dump;
+    const auto add = [&](auto... values) {
+        ((dump += std::to_string(values) + ' '), ...);
+        dump += '\n';
+    };
+    for (const auto& v : file.vertices) add(v.x, v.y, v.z, v.r, v.g, v.b);
+    for (const auto& t : file.tex_coords) add(t.u, t.v, t.w);
+    for (const auto& n : file.normals) add(n.nx, n.ny, n.nz);
+    for (const auto& c : file.corners) add(c.vi, c.ti, c.ni);
+    for (const auto& s : file.statements) {
+        dump += s.text;
+        add(static_cast<int>(s.kind), s.vertex_count, s.first_corner, s.corner_count);
+    }
+    add(file.face_count);
+    return dump;
+}
+
+TEST(ObjFile, ReadPieceByPieceGivesWhatTheWholeTextGives) {
+    const Bytes grid_file = MakeObjFile(GridModel(12, 9));
+    const std::string grid(grid_file.begin(), grid_file.end());
+    const std::string untidy =
+        "\xEF\xBB\xBFv 1 2 3\r\n\t v\t\t4   5e0 # 6 7 8 9\r\n\nvt 0.25\nvn 0 1\n"
+        "\xEF\xBB\xBFv 7 7 7\n# " +
+        std::string(300, 'x') + "\nusemtl a b\nf 1 2 3\nf -1 -2 -3/1/1\no top\nv 1 2 3";
+    for (const std::string& text : {grid, untidy, std::string(), std::string("v 1 2 3\n")}) {
+        const std::string whole = Dump(Parse(text));
+        for (const std::size_t piece : {1, 2, 7, 64, 4096}) {
+            std::size_t next = 0;
+            const ReadSome read = [&](std::uint8_t* buffer, std::size_t count) {
+                // Never more than 5 bytes at a time, as a slow stream might give them.
+                const std::size_t given = std::min({count, text.size() - next, std::size_t{5}});
+                std::copy_n(text.data() + next, given, buffer);
+                next += given;
+                return given;
+            };
+            EXPECT_EQ(Dump(ReadObjFile(read, text.size(), piece)), whole)
+                << "pieces of " << piece << " of " << text.substr(0, 40);
+        }
+    }
 }
 
 TEST(CornerMerger, SharesEqualCornersWithinAGroup) {

@@ -1,6 +1,9 @@
 #include "engine/loaders/formats/obj/obj_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -49,13 +52,22 @@ std::uint32_t Resolve(int number, std::size_t size) {
     return index > 0 && index < limit ? static_cast<std::uint32_t>(index) : 0;
 }
 
+/// Reads the lines of a file as they come, in pieces that each end with a line or the file.
 class ObjParser {
 public:
-    ObjFile Parse(ByteSpan bytes) && {
-        file_.corners.reserve(bytes.size() / kBytesPerCorner);
-        for (TextTokenizer text(bytes); !text.AtEnd();) ParseLine(text.ReadLine());
-        return std::move(file_);
+    explicit ObjParser(std::size_t file_size) {
+        file_.corners.reserve(file_size / kBytesPerCorner);
     }
+
+    void Parse(ByteSpan lines) {
+        if (lines.empty()) return;
+        // A byte order mark counts only at the start of the file.
+        TextTokenizer text =
+            std::exchange(started_, true) ? TextTokenizer(AsText(lines)) : TextTokenizer(lines);
+        while (!text.AtEnd()) ParseLine(text.ReadLine());
+    }
+
+    ObjFile Finish() && { return std::move(file_); }
 
 private:
     void ParseLine(std::string_view text) {
@@ -124,10 +136,40 @@ private:
     ObjFile file_;
     std::vector<TFaceData> face_;  ///< Kept from line to line for its storage.
     bool vertex_block_open_ = false;
+    bool started_ = false;
 };
+
+/// The bytes up to and with the last line end of `bytes`; none when it has no line end.
+std::size_t WholeLines(ByteSpan bytes) {
+    const auto last = std::find(bytes.rbegin(), bytes.rend(), '\n');
+    return static_cast<std::size_t>(bytes.rend() - last);
+}
 
 }  // namespace
 
-ObjFile ParseObjFile(ByteSpan bytes) { return ObjParser().Parse(bytes); }
+ObjFile ParseObjFile(ByteSpan bytes) {
+    ObjParser parser(bytes.size());
+    parser.Parse(bytes);
+    return std::move(parser).Finish();
+}
+
+ObjFile ReadObjFile(const ReadSome& read, std::size_t file_size, std::size_t piece_size) {
+    ObjParser parser(file_size);
+    std::vector<std::uint8_t> buffer(std::max<std::size_t>(piece_size, 1));
+    std::size_t held = 0;  ///< The start of a line at the front of the buffer, read before.
+    while (true) {
+        if (held == buffer.size()) buffer.resize(2 * buffer.size());
+        const std::size_t received = read(buffer.data() + held, buffer.size() - held);
+        const ByteSpan filled(buffer.data(), held + received);
+        if (received == 0) {
+            parser.Parse(filled);
+            return std::move(parser).Finish();
+        }
+        const std::size_t whole = WholeLines(filled);
+        parser.Parse(filled.first(whole));
+        held = filled.size() - whole;
+        std::memmove(buffer.data(), buffer.data() + whole, held);
+    }
+}
 
 }  // namespace lumora::formats

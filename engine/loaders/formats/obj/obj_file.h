@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -74,5 +75,13 @@ struct ObjFile {
 
 /// Never fails: lines that it does not know are ignored, and missing numbers are 0.
 ObjFile ParseObjFile(ByteSpan bytes);
+
+/// Fills a buffer with the next bytes of a file and gives how many; 0 only at its end.
+using ReadSome = std::function<std::size_t(std::uint8_t* buffer, std::size_t count)>;
+
+/// As `ParseObjFile`, reading the file a piece at a time into a buffer of `piece_size` bytes
+/// (more only for a longer line), so that a large file needs no buffer of its size.
+/// `file_size`, the size when known, makes room for the corners at once.
+ObjFile ReadObjFile(const ReadSome& read, std::size_t file_size, std::size_t piece_size);
 
 }  // namespace lumora::formats

@@ -1,6 +1,9 @@
 #include "engine/loaders/wrapped/meshes/obj.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <iostream>
 
 #include "engine/commands/debug/debug_text.h"
@@ -181,8 +184,12 @@ std::vector<std::shared_ptr<TObjMtl>> TOBJ::ParseMTLLib(const std::string& path)
 
 std::shared_ptr<TMesh> TOBJ::ParseObj(platform::TStream& stream, Handle<TEntity> parent) {
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<std::uint8_t> bytes = stream.ReadAll();
-    const ObjFile file = formats::ParseObjFile(bytes);
+    // Read in pieces that stay in the caches, rather than into fresh pages the file's size.
+    constexpr std::size_t kPieceSize = std::size_t{64} << 10;
+    const auto left = std::max<std::int64_t>(stream.Size() - stream.Pos(), 0);
+    const ObjFile file = formats::ReadObjFile(
+        [&](std::uint8_t* buffer, std::size_t count) { return stream.Read(buffer, count); },
+        static_cast<std::size_t>(left), kPieceSize);
 
     auto root = NewListedMesh(parent);
     root->name = "ROOT";
