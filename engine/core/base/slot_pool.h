@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -30,6 +31,9 @@ constexpr std::size_t RoundUp(std::size_t size) {
            __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 }
 
+/// The bytes of the address of a slot's block, kept in front of the slot.
+inline constexpr std::size_t kAddressBytes = sizeof(std::uintptr_t);
+
 }  // namespace slot_memory
 
 /// Raw memory for objects of one size, cut from blocks of many slots, so that making and freeing
@@ -53,7 +57,7 @@ public:
     /// The bytes from one slot to the next for an object of `size` bytes, its block's address
     /// included.
     static constexpr std::size_t SlotSize(std::size_t size) {
-        return slot_memory::RoundUp(std::max(size, sizeof(FreeSlot)) + sizeof(Block*));
+        return slot_memory::RoundUp(std::max(size, sizeof(FreeSlot)) + slot_memory::kAddressBytes);
     }
 
     constexpr explicit SlotPool(std::size_t object_size) : slot_size_(SlotSize(object_size)) {}
@@ -80,13 +84,13 @@ public:
         std::byte* slot;
         if (FreeSlot* const free = block->free) {
             slot = reinterpret_cast<std::byte*>(free);
-            slot_memory::Open(slot, slot_size_ - sizeof(Block*));
+            slot_memory::Open(slot, slot_size_ - slot_memory::kAddressBytes);
             block->free = free->next;
         } else {
             slot = Slots(block) + (block->slots - block->unused) * slot_size_;
             --block->unused;
-            slot_memory::Open(slot - sizeof(Block*), slot_size_);
-            ::new (slot - sizeof(Block*)) Block*(block);
+            slot_memory::Open(slot - slot_memory::kAddressBytes, slot_size_);
+            ::new (slot - slot_memory::kAddressBytes) Block*(block);
         }
         if (!block->free && block->unused == 0) Unlink(block);
         return slot;
@@ -95,11 +99,11 @@ public:
     /// Takes back a slot from `Take`, whose object has been destroyed.
     void Give(void* slot) {
         Block* const block = *std::launder(
-            reinterpret_cast<Block**>(static_cast<std::byte*>(slot) - sizeof(Block*)));
+            reinterpret_cast<Block**>(static_cast<std::byte*>(slot) - slot_memory::kAddressBytes));
         --live_;
         const bool was_full = !block->free && block->unused == 0;
         block->free = ::new (slot) FreeSlot{block->free};
-        slot_memory::Close(slot, slot_size_ - sizeof(Block*));
+        slot_memory::Close(slot, slot_size_ - slot_memory::kAddressBytes);
         if (--block->live == 0) return Retire(block);
         if (block != open_) {
             if (!was_full) Unlink(block);
@@ -123,14 +127,15 @@ private:
     };
 
     /// From the start of a block to its first slot's object, past the block's address.
-    static constexpr std::size_t kFirstSlot = slot_memory::RoundUp(sizeof(Block) + sizeof(Block*));
+    static constexpr std::size_t kFirstSlot =
+        slot_memory::RoundUp(sizeof(Block) + slot_memory::kAddressBytes);
 
     static std::byte* Slots(Block* block) {
         return reinterpret_cast<std::byte*>(block) + kFirstSlot;
     }
 
     static std::size_t BlockBytes(std::size_t slots, std::size_t slot_size) {
-        return kFirstSlot - sizeof(Block*) + slots * slot_size;
+        return kFirstSlot - slot_memory::kAddressBytes + slots * slot_size;
     }
 
     /// The spare, or a new block, put on the open list.
@@ -143,7 +148,7 @@ private:
             block = ::new (::operator new(BlockBytes(slots, slot_size_))) Block{};
             block->slots = slots;
             block->unused = slots;
-            slot_memory::Close(Slots(block) - sizeof(Block*), slots * slot_size_);
+            slot_memory::Close(Slots(block) - slot_memory::kAddressBytes, slots * slot_size_);
             ++blocks_;
             capacity_ += slots;
         }
@@ -164,9 +169,9 @@ private:
 
     void Drop(Block* block) {
         const std::size_t slots = block->slots;
-        slot_memory::Open(Slots(block) - sizeof(Block*), slots * slot_size_);
+        slot_memory::Open(Slots(block) - slot_memory::kAddressBytes, slots * slot_size_);
         block->~Block();
-        ::operator delete(block, BlockBytes(slots, slot_size_));
+        ::operator delete(block);
         --blocks_;
         capacity_ -= slots;
     }

@@ -72,7 +72,7 @@ TEST(SlotPool, HandsOutTheLatestFreedSlotOfTheBlockLatestGivenTo) {
 TEST(SlotPool, ReleasesABlockWhoseSlotsAreAllBackWhileOthersStayInUse) {
     SlotPool pool(kObjectSize);
     // Blocks of 8, 16 and 32 slots.
-    const int first = static_cast<int>(SlotPool::kFirstBlockSlots);
+    constexpr int first = static_cast<int>(SlotPool::kFirstBlockSlots);
     const std::vector<unsigned char*> slots = TakeFilled(pool, 7 * first);
     ASSERT_EQ(pool.blocks(), 3u);
 
@@ -92,8 +92,8 @@ TEST(SlotPool, ReleasesABlockWhoseSlotsAreAllBackWhileOthersStayInUse) {
     const std::set<unsigned char*> spare(slots.begin(), slots.begin() + first);
     EXPECT_EQ(std::set<unsigned char*>(again.begin(), again.begin() + first), spare);
     std::set<unsigned char*> distinct(again.begin(), again.end());
-    distinct.insert(slots.begin() + 3 * first, slots.end());
-    EXPECT_EQ(distinct.size(), again.size() + 4 * first);
+    distinct.insert(slots.end() - std::ptrdiff_t{4} * first, slots.end());
+    EXPECT_EQ(distinct.size(), again.size() + 4 * SlotPool::kFirstBlockSlots);
     for (int i = 3 * first; i < 7 * first; ++i) {
         EXPECT_EQ(slots[i][0], i % 251) << "a live slot was overwritten";
     }
