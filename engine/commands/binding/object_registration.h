@@ -7,9 +7,15 @@
 #include <utility>
 
 #include "engine/commands/binding/object_wrapper.h"
+#include "engine/commands/binding/pooled_wrapper.h"
 #include "engine/core/base/object.h"
 
 namespace lumora {
+
+template <class Self, class Engine>
+std::shared_ptr<Self> ObjectWrapper<Self, Engine>::NewWrapper(Engine&) {
+    return MakeWrapper<Self>();
+}
 
 template <class Self, class Engine>
 std::shared_ptr<Self> ObjectWrapper<Self, Engine>::GetObject(Engine* object) {

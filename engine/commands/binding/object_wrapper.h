@@ -26,7 +26,7 @@ public:
     static int CountRegistered() { return registered_; }
 
     /// A family of several wrapper types hides this, to choose by the object's real class.
-    static std::shared_ptr<Self> NewWrapper(Engine&) { return std::make_shared<Self>(); }
+    static std::shared_ptr<Self> NewWrapper(Engine&);
 
 private:
     std::shared_ptr<void> Unregister() final;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/commands/binding/pooled_wrapper.h"
 #include "engine/commands/wrappers/animation/bone.h"
 #include "engine/commands/wrappers/mesh/mesh.h"
 #include "engine/commands/wrappers/mesh/sprite.h"
@@ -39,7 +40,7 @@ struct Kind {
 template <class Engine, class Wrapper>
 constexpr Kind kKind = {
     [](engine::Entity* entity) { return dynamic_cast<Engine*>(entity) != nullptr; },
-    []() -> std::shared_ptr<TEntity> { return std::make_shared<Wrapper>(); },
+    []() -> std::shared_ptr<TEntity> { return MakeWrapper<Wrapper>(); },
 };
 
 /// The first match wins, so a class stands before its base.

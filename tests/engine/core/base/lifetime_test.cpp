@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/base/callout.h"
 #include "engine/core/base/ref.h"
 #include "engine/core/base/registry.h"
 #include "engine/core/base/store.h"
+#include "tests/support/allocated_bytes.h"
 
 namespace lumora::engine {
 namespace {
@@ -156,6 +159,107 @@ TEST(Store, InsideCallersCodeFreesOnlyOnceTheOutermostRenderEnds) {
         EXPECT_EQ(third_ref.get(), third);
     });
     EXPECT_EQ(third_ref.get(), nullptr);
+}
+
+/// A first base with a table of its own, which puts `Item` away from the start of `Mixed`.
+struct Padding {
+    virtual ~Padding() = default;
+    std::array<double, 9> payload{};
+};
+
+/// An object whose `Object` part does not begin where its slot does, counting its destructions.
+struct Mixed : Padding, Item {
+    explicit Mixed(int number, int& deaths) : Item(number), deaths_(&deaths) {}
+    ~Mixed() override { ++*deaths_; }
+    int* deaths_;
+};
+
+TEST(Store, ObjectsOfEverySizeDieOnceAndTheirSlotsServeAgainUnseenByOldReferences) {
+    constexpr int kCount = 1500, kFreed = 600;  // Across several blocks of each size.
+    Store<Item> store;
+    int deaths = 0;
+    std::vector<Item*> items;
+    std::vector<Ref<Item>> refs;
+    for (int i = 0; i < kCount; ++i) {
+        Item* const made = i % 3 == 0 ? store.Make<Mixed>(i, deaths) : store.Make(i);
+        items.push_back(made);
+        refs.emplace_back(made);
+    }
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_TRUE(store.Owns(*items[i]));
+        ASSERT_EQ(items[i]->key, i);
+    }
+
+    // In creation order, as a scene is often freed.
+    for (int i = 0; i < kFreed; ++i) store.Free(*items[i]);
+    EXPECT_EQ(deaths, kFreed / 3);
+    EXPECT_EQ(store.size(), kCount - kFreed);
+    for (int i = 0; i < kCount; ++i) EXPECT_EQ(refs[i].get(), i < kFreed ? nullptr : items[i]) << i;
+
+    // The newest freed slot of each size is the first to serve again; a reference to the object
+    // that lived there stays null.
+    Item* const again = store.Make<Mixed>(1'000'000, deaths);
+    Item* const plain = store.Make(1'000'001);
+    ASSERT_NE(static_cast<void*>(again), dynamic_cast<void*>(again));
+    EXPECT_EQ(again, items[kFreed - 3]);
+    EXPECT_EQ(plain, items[kFreed - 1]);
+    EXPECT_EQ(refs[kFreed - 3].get(), nullptr);
+    EXPECT_TRUE(store.Owns(*again));
+    EXPECT_EQ(again->key, 1'000'000);
+    for (int i = kFreed; i < kCount; ++i) {
+        EXPECT_EQ(items[i]->key, i) << "a live object was overwritten";
+    }
+
+    store.Clear();
+    EXPECT_EQ(deaths, kCount / 3 + 1);
+    EXPECT_EQ(store.size(), 0);
+    for (const Ref<Item>& ref : refs) EXPECT_EQ(ref.get(), nullptr);
+}
+
+/// An object of some size, to weigh the heap by.
+struct Bulky : Item {
+    using Item::Item;
+    std::array<double, 32> payload{};
+};
+
+TEST(Store, GivesTheMemoryOfABigSceneBackWhileAnObjectOfItsSizeLives) {
+    constexpr int kCount = 100'000;
+    Store<Item> store;
+    Item* const keeper = store.Make<Bulky>(-1);
+    const std::size_t before = test::LiveHeapBytes();
+    std::vector<Item*> items;
+    items.reserve(kCount);
+    for (int i = 0; i < kCount; ++i) items.push_back(store.Make<Bulky>(i));
+    EXPECT_GT(test::LiveHeapBytes(), before + kCount * sizeof(Bulky));
+    for (Item* item : items) store.Free(*item);
+    items = std::vector<Item*>();
+    // The store's own list of objects keeps its length; of the objects' memory, a few blocks.
+    const std::size_t list_bytes = 4 * sizeof(void*) * kCount;
+    EXPECT_LE(
+        test::LiveHeapBytes(),
+        before + list_bytes + 4 * SlotPool::kMostBlockSlots * SlotPool::SlotSize(sizeof(Bulky)));
+    EXPECT_EQ(keeper->key, -1);
+    EXPECT_TRUE(store.Owns(*keeper));
+}
+
+/// Fails in its constructor when asked to.
+struct Fragile : Item {
+    explicit Fragile(int number) : Item(number) {
+        if (number < 0) throw std::runtime_error("no such item");
+    }
+};
+
+TEST(Store, AConstructorThatThrowsGivesItsSlotBack) {
+    Store<Item> store;
+    Item* const first = store.Make<Fragile>(1);
+    Item* const second = store.Make<Fragile>(2);
+    store.Free(*second);
+    EXPECT_THROW(store.Make<Fragile>(-1), std::runtime_error);
+    EXPECT_EQ(store.size(), 1);
+    // The slot the failed object took is the next to serve.
+    EXPECT_EQ(store.Make<Fragile>(3), second);
+    EXPECT_EQ(first->key, 1);
+    EXPECT_EQ(store.size(), 2);
 }
 
 TEST(Ref, TurnsNullWithItsTargetAndIgnoresCopiesOfIt) {
