@@ -80,8 +80,8 @@ void StartDialog::FillModeList(int preferred_width, int preferred_height) {
 }
 
 void StartDialog::ChooseShader() {
-    const std::string path = RequestFile("Select Kelvane Fragment Shader",
-                                         "Fragment Shaders:frag;frag", false, ShaderFolder());
+    const std::string path = RequestFile("Select Kelvane Fragment Shader", "Fragment Shaders:frag",
+                                         false, ShaderFolder());
     if (path.empty()) return;
     choices_.shader.path = path;
     shader_field_.SetText(choices_.shader.ShortName());
