@@ -7,6 +7,7 @@
 #include "app/dialog/mode_list.h"
 #include "platform/gui/file_requester.h"
 #include "platform/input/events.h"
+#include "platform/input/keyboard.h"
 #include "platform/io/path.h"
 
 namespace kelvane {
@@ -25,6 +26,17 @@ Choices DefaultChoices() {
     choices.shader.path = ShaderFolder() + "led1.frag";
     choices.music.path = MusicFolder() + "demo.mp3";
     return choices;
+}
+
+// Keys pressed in a requester reach the queue as well: the Escape that cancels one must not
+// also end the program. A request to quit is kept.
+void ForgetRequesterKeys() {
+    while (const std::optional<Event> event = PollEvent()) {
+        if (event->IsQuit()) {
+            PostEvent(*event);
+            return;
+        }
+    }
 }
 
 void PrintMode(const DisplayMode& mode) {
@@ -56,6 +68,7 @@ StartDialog::StartDialog(Window& window)
 
 std::optional<Choices> StartDialog::Run() {
     for (Event event = WaitEvent(); !event.IsQuit(); event = WaitEvent()) {
+        if (event.id == EventId::kKeyDown && event.key == kKeyEscape) break;
         if (event.id != EventId::kGadgetAction) continue;
         if (event.source == &start_button_) return Start();
         if (event.source == &shader_button_) ChooseShader();
@@ -82,6 +95,7 @@ void StartDialog::FillModeList(int preferred_width, int preferred_height) {
 void StartDialog::ChooseShader() {
     const std::string path = RequestFile("Select Kelvane Fragment Shader", "Fragment Shaders:frag",
                                          false, ShaderFolder());
+    ForgetRequesterKeys();
     if (path.empty()) return;
     choices_.shader.path = path;
     shader_field_.SetText(choices_.shader.ShortName());
@@ -90,6 +104,7 @@ void StartDialog::ChooseShader() {
 void StartDialog::ChooseMusic() {
     const std::string path =
         RequestFile("Select Music File to visualize", "mp3,mod,flac,wav", false, MusicFolder());
+    ForgetRequesterKeys();
     if (path.empty()) return;
     choices_.music.path = path;
     music_field_.SetText(choices_.music.ShortName());

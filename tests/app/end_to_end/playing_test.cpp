@@ -207,6 +207,15 @@ TEST_F(PlayingTest, EnterStartsTheDefaultsAndTheFieldsAreInert) {
     ExpectOrderlyEnd();
 }
 
+TEST_F(PlayingTest, EscapeEndsTheProgramFromTheDialogButOnlyClosesARequester) {
+    kelvane_.CancelShaderChoice();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(kelvane_.process().IsRunning());
+    Xdotool({"key", "Escape"});
+    ExpectOrderlyEnd();
+    EXPECT_EQ(kelvane_.process().output(), "");
+}
+
 TEST_F(PlayingTest, ClosingTheDialogEndsTheProgram) {
     CloseFocusedWindow();
     ExpectOrderlyEnd();

@@ -21,6 +21,7 @@ constexpr int kStartButtonY = 201;
 constexpr int kCheckBoxesX = 60;
 constexpr int kFirstCheckBoxY = 151;
 constexpr int kCheckBoxPitch = 20;
+constexpr const char* kShaderTitle = "Select Kelvane Fragment Shader";
 
 std::vector<std::string> CommandLine(const std::string& variable) {
     std::vector<std::string> words = {"env", "--chdir=/", KELVANE_PROGRAM};
@@ -30,6 +31,11 @@ std::vector<std::string> CommandLine(const std::string& variable) {
 
 void Await(const std::string& what, const std::function<bool()>& condition) {
     if (!WaitUntil(condition)) throw std::runtime_error("Waited in vain for " + what);
+}
+
+void AwaitRequesterClosed(const std::string& title) {
+    Await("the requester to close", [&] { return FindWindow(title).empty(); });
+    FocusWindow(RunningKelvane::kTitle);
 }
 
 }  // namespace
@@ -42,7 +48,14 @@ RunningKelvane::RunningKelvane(const std::string& variable)
     : process_(CommandLine(variable)), dialog_(FocusWindow(kTitle)) {}
 
 void RunningKelvane::ChooseShader(const std::string& path) {
-    ChooseFile(kShaderButtonY, "Select Kelvane Fragment Shader", path);
+    ChooseFile(kShaderButtonY, kShaderTitle, path);
+}
+
+void RunningKelvane::CancelShaderChoice() {
+    Click(dialog_, kButtonsX, kShaderButtonY);
+    FocusWindow(kShaderTitle);
+    Xdotool({"key", "Escape"});
+    AwaitRequesterClosed(kShaderTitle);
 }
 
 void RunningKelvane::ChooseMusic(const std::string& path) {
@@ -54,8 +67,7 @@ void RunningKelvane::ChooseFile(int button_y, const std::string& title, const st
     FocusWindow(title);
     Xdotool({"type", "--delay", "1", path.substr(0, path.rfind('/') + 2)});
     Xdotool({"key", "Return"});
-    Await("the requester to close", [&] { return FindWindow(title).empty(); });
-    FocusWindow(kTitle);
+    AwaitRequesterClosed(title);
 }
 
 void RunningKelvane::ChooseSmallMode() {

@@ -33,6 +33,8 @@ public:
     /// begins with: the requester completes the rest.
     void ChooseShader(const std::string& path);
     void ChooseMusic(const std::string& path);
+    /// Opens the shader's requester and leaves it with Escape.
+    void CancelShaderChoice();
     void ChooseSmallMode();
     void Toggle(Option option);
     void ClickStart();
