@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <iostream>
 
-#include "engine/commands/debug/debug_text.h"
 #include "engine/commands/wrappers/material/brush.h"
 #include "engine/commands/wrappers/material/texture.h"
 #include "engine/commands/wrappers/mesh/mesh.h"
@@ -16,7 +15,7 @@
 #include "engine/loaders/formats/obj/mtl_file.h"
 #include "engine/loaders/formats/obj/obj_file.h"
 #include "engine/loaders/wrapped/meshes/model_folder.h"
-#include "platform/io/debug_log.h"
+#include "engine/loaders/wrapped/meshes/obj_log.h"
 #include "platform/io/path.h"
 #include "platform/io/url.h"
 
@@ -28,10 +27,6 @@ using formats::ObjStatement;
 using Kind = ObjStatement::Kind;
 
 constexpr int kUseTextureFlagSetting = -1;
-
-void Log(const std::string& line) {
-    if (TGlobal3D::Log_OBJ) platform::DebugLog(line);
-}
 
 std::shared_ptr<TMesh> NewListedMesh(Handle<TEntity> parent) {
     auto mesh = TMesh::NewMesh();
@@ -46,12 +41,11 @@ void ApplySetting(TObjMtl& material, const formats::MtlSetting& setting) {
     switch (setting.kind) {
         case Setting::kColor:
             material.brush->BrushColor(setting.color[0], setting.color[1], setting.color[2]);
-            Log("MatColor: " + DebugNumber(setting.color[0]) + "," + DebugNumber(setting.color[1]) +
-                "," + DebugNumber(setting.color[2]));
+            LogObjMaterialSetting(setting, "");
             break;
         case Setting::kAlpha:
             material.brush->BrushAlpha(setting.alpha);
-            Log("MatAlpha: " + DebugNumber(setting.alpha));
+            LogObjMaterialSetting(setting, "");
             break;
         case Setting::kTexture: {
             const std::string shown = InFolder(TOBJ::TexturePath, setting.texture);
@@ -62,26 +56,10 @@ void ApplySetting(TObjMtl& material, const formats::MtlSetting& setting) {
                 std::cout << "Error: texture file not found - " << shown << std::endl;
             } else {
                 material.brush->BrushTexture(material.texture, 0, 0);
-                Log("MatTexture: " + shown);
+                LogObjMaterialSetting(setting, shown);
             }
             break;
         }
-    }
-}
-
-/// The surfaces of every mesh below `entity`, numbered within their mesh.
-void LogSurfaces(const TEntity& entity) {
-    for (int c = 1; c <= entity.CountChildren(); ++c) {
-        const auto child = entity.GetChild(c);
-        if (const auto mesh = std::dynamic_pointer_cast<TMesh>(child)) {
-            for (int j = 1; j <= mesh->CountSurfaces(); ++j) {
-                const auto surface = mesh->GetSurface(j);
-                Log("surf id: " + std::to_string(j) +
-                    ", real no_verts: " + std::to_string(surface->CountVertices()) +
-                    ", no_tris: " + std::to_string(surface->CountTriangles()));
-            }
-        }
-        LogSurfaces(*child);
     }
 }
 
@@ -153,10 +131,7 @@ std::shared_ptr<TMesh> TOBJ::LoadOBJFromStream(platform::TStream& stream, const 
         return nullptr;
     }
     auto root = ParseObj(stream, parent);
-    Log("File: " + file_name);
-    Log("MeshPath: " + MeshPath);
-    Log("MaterialPath: " + MaterialPath);
-    Log("TexturePath: " + TexturePath);
+    LogObjPaths(file_name, MeshPath, MaterialPath, TexturePath);
     return root;
 }
 
@@ -175,7 +150,7 @@ std::vector<std::shared_ptr<TObjMtl>> TOBJ::ParseMTLLib(const std::string& path)
         material->brush = TBrush::CreateBrush(255, 255, 255);
         material->brush->BrushFX(0);
         material->brush->name = read.name;
-        Log("Matname: " + read.name);
+        LogObjMaterial(read.name);
         for (const formats::MtlSetting& setting : read.settings) ApplySetting(*material, setting);
         materials.push_back(std::move(material));
     }
@@ -203,11 +178,11 @@ std::shared_ptr<TMesh> TOBJ::ParseObj(platform::TStream& stream, Handle<TEntity>
 
     for (const ObjStatement& statement : file.statements) {
         switch (statement.kind) {
-            case Kind::kComment: Log(".OBJ Comment: " + statement.text); break;
+            case Kind::kComment: LogObjComment(statement.text); break;
             case Kind::kObjectName: root->name = statement.text; break;
             case Kind::kMaterialLibrary: {
                 const std::string path = InFolder(MaterialPath, statement.text);
-                Log("mtllib: " + path);
+                LogObjMaterialLibrary(path);
                 for (auto& material : ParseMTLLib(FindModelFile(MaterialPath, statement.text)))
                     materials.push_back(std::move(material));
                 break;
@@ -222,12 +197,11 @@ std::shared_ptr<TMesh> TOBJ::ParseObj(platform::TStream& stream, Handle<TEntity>
                 }
                 if (!named) break;
                 if (named->group < 0) {
-                    Log("--mtlnew ");
+                    LogObjNewMaterial(named->name);
                     named->group = static_cast<int>(merger.AddGroup());
                     groups.push_back({vertex_mesh, named->brush});
-                    Log("--use brush " + named->name);
                 } else {
-                    platform::DebugLog("--mtlmatch " + named->name);
+                    LogObjMaterialAgain(named->name);
                 }
                 current = named;
                 current_group = static_cast<std::size_t>(named->group);
@@ -235,12 +209,12 @@ std::shared_ptr<TMesh> TOBJ::ParseObj(platform::TStream& stream, Handle<TEntity>
                 break;
             }
             case Kind::kVertexBlock:
-                Log("--vertexnew ");
+                LogObjVertexBlock();
                 vertex_mesh = NewListedMesh(root);
                 break;
             case Kind::kFaces:
                 if (!current_group) {
-                    Log("--no mtl ");
+                    LogObjNoMaterial();
                     current_group = merger.AddGroup();
                     groups.push_back({vertex_mesh, nullptr});
                 }
@@ -265,19 +239,9 @@ std::shared_ptr<TMesh> TOBJ::ParseObj(platform::TStream& stream, Handle<TEntity>
     // Painting copied the brushes, so the materials' own are no longer needed.
     for (const auto& material : materials) material->brush->FreeBrush();
 
-    Log("VertexCount: " + std::to_string(file.vertices.size() - 1));
-    Log("NormalsCount: " + std::to_string(file.normals.size() - 1));
-    Log("TexCoordsCount: " + std::to_string(file.tex_coords.size() - 1));
-    Log("Faces: " + std::to_string(file.face_count) + ", Tris: " + std::to_string(triangles));
-    Log("Surfs: " + std::to_string(surfaces));
-    if (TGlobal3D::Log_OBJ) LogSurfaces(*root);
-    Log("--------------------------");
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - start);
-    if (elapsed.count() != 0)
-        Log(DebugNumber(static_cast<float>(elapsed.count()) * 0.001f) + " seconds for entire mesh");
-    // Each surface has already computed the normals that the file does not give.
-    if (file.normals.size() == 1) Log("UpdateNormals()");
+    LogObjSummary(file, triangles, surfaces, *root,
+                  std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - start));
     return root;
 }
 
