@@ -20,6 +20,10 @@ std::string Query(std::vector<std::string> arguments) {
     return word;
 }
 
+/// The window that the window manager holds active. The X server moves the focus first, and the
+/// manager acts on a key binding such as Alt+F4 only for the window it has taken note of.
+std::string ActiveWindow() { return Query({"getactivewindow"}); }
+
 }  // namespace
 
 std::string Xdotool(std::vector<std::string> arguments) {
@@ -39,7 +43,7 @@ std::string FocusWindow(const std::string& title) {
     const bool focused = WaitUntil([&] {
         window = FindWindow(title);
         if (window.empty()) return false;
-        if (FocusedWindow() == window) return true;
+        if (FocusedWindow() == window && ActiveWindow() == window) return true;
         Query({"windowactivate", window});
         return false;
     });
@@ -51,6 +55,13 @@ void Click(const std::string& window, int x, int y) {
     Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
 }
 
-void CloseFocusedWindow() { Xdotool({"key", "alt+F4"}); }
+void CloseFocusedWindow() {
+    const bool settled = WaitUntil([] {
+        const std::string focused = FocusedWindow();
+        return !focused.empty() && focused == ActiveWindow();
+    });
+    if (!settled) throw std::runtime_error("The window manager never took note of the focus");
+    Xdotool({"key", "alt+F4"});
+}
 
 }  // namespace lumora::test

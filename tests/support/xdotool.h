@@ -16,14 +16,15 @@ std::string FindWindow(const std::string& title);
 /// The id of the window that has the keyboard focus; empty for none.
 std::string FocusedWindow();
 
-/// Waits until `FindWindow` finds a window, gives it the keyboard focus, and returns its id.
-/// Throws when none appears.
+/// Waits until `FindWindow` finds a window, gives it the keyboard focus, waits until the window
+/// manager holds it active too, and returns its id. Throws when none appears.
 std::string FocusWindow(const std::string& title);
 
 /// Clicks at a point of a window's client area.
 void Click(const std::string& window, int x, int y);
 
-/// Has the window manager do what the close box of the focused window does.
+/// Has the window manager do what the close box of the focused window does, once it holds that
+/// window active.
 void CloseFocusedWindow();
 
 }  // namespace lumora::test
